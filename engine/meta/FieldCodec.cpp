@@ -1,0 +1,74 @@
+#include "engine/meta/FieldCodec.h"
+
+#include <cstdlib>
+
+#include "engine/meta/TypeRegistry.h"
+
+namespace tollip::detail {
+
+std::string DescribeJson(const nlohmann::json& value) {
+    std::string text = value.dump();
+    if (text.size() > 40) {
+        text = text.substr(0, 37) + "...";
+    }
+    return text;
+}
+
+bool ReadEnum(std::type_index type, const nlohmann::json& value, int& out, std::string& error) {
+    if (value.is_number_integer()) {
+        out = static_cast<int>(value.get<long long>());
+        return true;
+    }
+    if (value.is_string()) {
+        if (TypeRegistry::Get().EnumValue(type, value.get<std::string>(), out)) {
+            return true;
+        }
+        error = "no enumeration value named " + DescribeJson(value);
+        return false;
+    }
+    error = "expected an enumeration value, found " + DescribeJson(value);
+    return false;
+}
+
+bool ReadFloats(const nlohmann::json& value, float* out, int count, int minimum, std::string& error) {
+    if (!value.is_array() || static_cast<int>(value.size()) < minimum || static_cast<int>(value.size()) > count) {
+        error = "expected a list of " + std::to_string(count) + " numbers, found " + DescribeJson(value);
+        return false;
+    }
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_number()) {
+            error = "expected a number at position " + std::to_string(i) + ", found " + DescribeJson(value[i]);
+            return false;
+        }
+        out[i] = value[i].get<float>();
+    }
+    return true;
+}
+
+bool ReadColor(const nlohmann::json& value, Color& out, std::string& error) {
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        const bool shapeOk = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+                             text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        if (!shapeOk) {
+            error = "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " + DescribeJson(value);
+            return false;
+        }
+        const auto channel = [&text](size_t at) {
+            return static_cast<float>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+        };
+        out = {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
+        return true;
+    }
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    if (!ReadFloats(value, channels, 4, 3, error)) {
+        error = "expected a colour [r, g, b] or [r, g, b, a], found " + DescribeJson(value);
+        return false;
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+const TypeInfo* RecordType(std::type_index type) { return TypeRegistry::Get().Find(type); }
+
+}  // namespace tollip::detail

@@ -1,0 +1,1 @@
+// The game library; its subsystems register their behaviours with the type registry.

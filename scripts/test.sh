@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets everything up, builds the development build and runs every test.
+# Usage: scripts/test.sh [preset]   (dev by default; asan for the sanitizer build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-dev}"
+bash scripts/setup.sh
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+# Content is checked like code: every scene and prefab must load cleanly.
+if [ -x "build/$preset/bin/check_content" ]; then
+  "build/$preset/bin/check_content" content
+fi
+ctest --preset "$preset" -j "$(nproc)"
