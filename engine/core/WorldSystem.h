@@ -13,7 +13,7 @@ class Scene;
 class World;
 
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
 
     // After the behaviours' FixedUpdate in each fixed step: the physics step and its callbacks.
@@ -31,7 +31,7 @@ public:
 
     World& world() const { return *world_; }
 
-private:
+  private:
     friend class World;
     World* world_ = nullptr;
 };
