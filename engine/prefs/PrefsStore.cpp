@@ -236,7 +236,10 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
 std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::filesystem::path& file,
                                                  PrefsDurability durability) {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
-    const std::string where = "'" + file.string() + "'";
+    // Built by appending: GCC 12 warns falsely about "literal" + std::string&&.
+    std::string where = "'";
+    where += file.string();
+    where += "'";
     std::error_code code;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), code);
