@@ -14,6 +14,8 @@
 
 #include "engine/sdk/BuildSettings.h"
 #include "engine/sdk/Sdks.h"
+#include "game/services/AdsAdapter.h"
+#include "game/services/ServicesSeams.h"
 #include "tests/support/TestWorld.h"
 
 namespace tollip::game::testing {
@@ -63,8 +65,16 @@ class ServicesTest : public ::testing::Test {
             << R"({ "mediation_app_key": "987654321", "mediation_network_name": "ironSource",)"
             << R"( "app_open_ad_unit_id": "test-app-open-unit" })";
         sdk::SetContentDirectory(contentDir_.string());
+        SetServicesStore(&prefs_);
+        SetPrimaryPointerHeld(false);
+        SetMissionControllerCurMission(0);
+        SetTemplateFactory(nullptr);
+        AppOpenAdManager::Instance().Reset();
     }
     ~ServicesTest() override {
+        SetServicesStore(nullptr);
+        SetTemplateFactory(nullptr);
+        AppOpenAdManager::Instance().Reset();
         sdk::SetContentDirectory("content");
         std::filesystem::remove_all(contentDir_);
     }
@@ -86,6 +96,8 @@ class ServicesTest : public ::testing::Test {
 
     const std::filesystem::path& contentDir() const { return contentDir_; }
 
+    // The preference store of this test: every key missing, as on a fresh installation.
+    MemoryKeyValueStore prefs_;
     std::filesystem::path contentDir_;
     tollip::testing::TestWorld world_;
 };
