@@ -30,7 +30,7 @@ class AdsFacade : public testing::ServicesTest {
         GameObject* holder = GameObject::Create("AdsAdapter", &root->transform());
         holder->SetActive(false);
         auto* facade = holder->AddComponent<AdsAdapter>();
-        facade->canvas_GDPR = "Popup/Canvas_GDPR";
+        facade->canvas_GDPR = "GDPR/Canvas_GDPR";
         holder->SetActive(true);
         return facade;
     }
