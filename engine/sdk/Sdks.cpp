@@ -16,6 +16,14 @@ SdkOptions& SdkOptions::Get() {
     return options;
 }
 
+bool SdkOptions::SetAdsProfile(std::string_view name, std::string* error) {
+    const std::optional<AdProfile> profile = ParseAdProfile(name, error);
+    if (profile) {
+        Get().adsProfile = *profile;
+    }
+    return profile.has_value();
+}
+
 SdkSystem::SdkSystem() {
     const SdkOptions& options = SdkOptions::Get();
     journal_.SetDirectory(options.dataDirectory);

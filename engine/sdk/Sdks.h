@@ -30,6 +30,9 @@ struct SdkOptions {
     std::string dataDirectory;  // where events.jsonl goes; empty keeps events in memory only
 
     static SdkOptions& Get();
+
+    // `--ads PROFILE`: false (with the reason) for a name that is not a profile.
+    static bool SetAdsProfile(std::string_view name, std::string* error = nullptr);
 };
 
 class SdkSystem final : public WorldSystem {

@@ -40,6 +40,17 @@ TEST(AdProfile, ParsesEveryProfileNameAndExplainsAnUnknownOne) {
     EXPECT_NE(error.find("always"), std::string::npos);
 }
 
+TEST(SdkOptions, TheCommandLineProfileGovernsTheNetworksOfEveryNewWorld) {
+    ASSERT_TRUE(SdkOptions::SetAdsProfile("slow"));
+    {
+        testing::TestWorld world;
+        EXPECT_EQ(SdkSystem::Current().simulatedMediation()->profile(), AdProfile::kSlow);
+    }
+    EXPECT_FALSE(SdkOptions::SetAdsProfile("sometimes"));
+    EXPECT_EQ(SdkOptions::Get().adsProfile, AdProfile::kSlow) << "a bad name changes nothing";
+    SdkOptions::Get().adsProfile = AdProfile::kFill;
+}
+
 // A started simulated network in a headless world, with every event it raises written down.
 class SimulatedNetwork : public ::testing::Test {
   protected:
