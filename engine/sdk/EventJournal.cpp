@@ -8,7 +8,7 @@
 
 namespace tollip::sdk {
 
-void EventJournal::SetDirectory(std::string directory) {
+void EventJournal::SetDirectory(const std::string& directory) {
     path_ = directory.empty() ? std::string() : (std::filesystem::path(directory) / "events.jsonl").string();
     reportedFailure_ = false;
 }

@@ -20,7 +20,7 @@ struct JournalEvent {
 class EventJournal {
   public:
     // Empty keeps events in memory only.
-    void SetDirectory(std::string directory);
+    void SetDirectory(const std::string& directory);
     const std::string& path() const { return path_; }
 
     // Keeps the event and appends it to the file. A file that cannot be written is reported

@@ -8,6 +8,10 @@
 #include "game/services/PopupGDPR.h"
 #include "tests/game/services/ServicesFixture.h"
 
+// Still to come: a scenario run of a fresh installation that answers this popup through the
+// automation interface (tap btn_yes, then expect the mediation SDK started), once that
+// interface exists.
+
 namespace tollip::game {
 namespace {
 
