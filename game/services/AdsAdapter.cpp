@@ -155,6 +155,10 @@ void AdsAdapter::StartMediation(const Ref<KIVMediation_Adapter>& adapter) {
 }
 
 void AdsAdapter::Start() {
+    // A second facade is on its way out; it must not load or listen for anything.
+    if (Instance.get() != this) {
+        return;
+    }
     AppOpenAdManager::Instance().LoadAd();
     const Ref<AdsAdapter> self(this);
     appStateSubscription_ =
@@ -181,6 +185,9 @@ void AdsAdapter::OnDestroy() {
 }
 
 void AdsAdapter::Update() {
+    if (Instance.get() != this) {
+        return;
+    }
     if (PrimaryPointerHeld()) {
         no_touch_duration = 0.0f;
         return;

@@ -180,6 +180,8 @@ TEST_F(AdsFacade, NobodyTouchingForLongerThanTheLimitRequestsANoTouchInterstitia
 }
 
 TEST_F(AdsFacade, ASecondFacadeRemovesItself) {
+    world_.Frames(1);
+    const int loadsBefore = sdks().simulatedAppOpen()->loadCount();
     AdsAdapter* second = MakeFacade();
     GameObject* secondObject = &second->gameObject();
     const Ref<GameObject> secondRef(secondObject);
@@ -187,6 +189,7 @@ TEST_F(AdsFacade, ASecondFacadeRemovesItself) {
     EXPECT_FALSE(secondRef);
     EXPECT_EQ(AdsAdapter::Instance.get(), facade_);
     EXPECT_EQ(sdk_.Count("Init(987654321)"), 1);
+    EXPECT_EQ(sdks().simulatedAppOpen()->loadCount(), loadsBefore) << "the second one loads nothing";
 }
 
 TEST_F(AdsFacade, LaterRunsPassTheStoredConsentAndStartAtOnceWithoutThePopup) {
