@@ -94,7 +94,11 @@ struct GlBackend::State {
     GLuint coloredBuffer = 0;
     GLuint overlayArray = 0;
     GLuint overlayBuffer = 0;
-    std::unordered_map<uint64_t, GLuint> textures;
+    struct GpuTexture {
+        GLuint name = 0;
+        uint64_t version = 0;
+    };
+    std::unordered_map<uint64_t, GpuTexture> textures;
     GLuint whiteTexture = 0;
     int lastWidth = 0;
     int lastHeight = 0;
@@ -120,7 +124,7 @@ struct GlBackend::State {
             glDeleteBuffers(1, &gpu.indices);
         }
         for (const auto& [id, texture] : textures) {
-            glDeleteTextures(1, &texture);
+            glDeleteTextures(1, &texture.name);
         }
         const GLuint buffers[] = {instanceBuffer, coloredBuffer, overlayBuffer};
         glDeleteBuffers(3, buffers);
@@ -174,10 +178,11 @@ struct GlBackend::State {
         if (texture == nullptr) {
             return whiteTexture;
         }
-        if (const auto found = textures.find(texture->id()); found != textures.end()) {
-            return found->second;
+        GpuTexture& gpu = textures[texture->id()];
+        if (gpu.name != 0 && gpu.version == texture->version()) {
+            return gpu.name;
         }
-        const Image& image = texture->image();
+        const Bitmap& image = texture->image();
         // GL's first row is the bottom one.
         std::vector<uint8_t> flipped(image.rgba.size());
         const size_t row = static_cast<size_t>(image.width) * 4;
@@ -185,17 +190,18 @@ struct GlBackend::State {
             std::copy_n(image.rgba.begin() + static_cast<ptrdiff_t>(y * row), row,
                         flipped.begin() + static_cast<ptrdiff_t>((image.height - 1 - y) * row));
         }
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
+        if (gpu.name == 0) {
+            glGenTextures(1, &gpu.name);
+        }
+        gpu.version = texture->version();
+        glBindTexture(GL_TEXTURE_2D, gpu.name);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      flipped.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        textures[texture->id()] = name;
-        return name;
+        return gpu.name;
     }
 
     void DrawMeshes(const CameraView& view, bool transparent) {
@@ -480,12 +486,12 @@ void GlBackend::Draw(const RenderFrame& frame) {
     state.drewFrame = true;
 }
 
-Image GlBackend::ReadPixels() {
+Bitmap GlBackend::ReadPixels() {
     const State& state = *state_;
     if (!state.drewFrame) {
         return {};
     }
-    Image image;
+    Bitmap image;
     image.width = state.lastWidth;
     image.height = state.lastHeight;
     std::vector<uint8_t> bottomUp(static_cast<size_t>(image.width) * image.height * 4);

@@ -18,7 +18,7 @@ class GlBackend final : public RenderBackend {
     ~GlBackend() override;
 
     void Draw(const RenderFrame& frame) override;
-    Image ReadPixels() override;
+    Bitmap ReadPixels() override;
 
     // "llvmpipe (LLVM ...)", for the log.
     std::string rendererName() const;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderFrame.h"
 
 namespace tollip {
@@ -24,7 +24,7 @@ class RenderBackend {
     virtual ~RenderBackend() = default;
     virtual void Draw(const RenderFrame& frame) = 0;
     // The last frame drawn, first row at the top; empty when there is none to read.
-    virtual Image ReadPixels() { return {}; }
+    virtual Bitmap ReadPixels() { return {}; }
     virtual bool isNull() const { return false; }
     const FrameStats& lastFrame() const { return stats_; }
 

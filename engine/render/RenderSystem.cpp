@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/UiOverlay.h"
 
 namespace tollip {
 namespace {
@@ -105,6 +106,7 @@ const RenderFrame& RenderSystem::Gather() {
     for (const Camera* camera : order) {
         GatherView(*camera, frame_.AddView());
     }
+    AppendUiOverlay(frame_.overlay);
     if (Overlay()) {
         Overlay()(frame_.overlay);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The render module's share of the frame. Renderers, lights and cameras enrol here while they
 // are enabled on active objects; after LateUpdate the system gathers what every enabled camera
-// sees (lowest depth first), adds the screen overlay, and hands the frame to the backend.
+// sees (lowest depth first), adds the UI over it, and hands the frame to the backend.
 
 #include <functional>
 #include <vector>
@@ -28,7 +28,7 @@ class RenderSystem final : public WorldSystem {
     const RenderFrame& Gather();
     const RenderFrame& lastFrame() const { return frame_; }
 
-    // Adds the screen overlay (the UI) to a frame being gathered. The UI drawing installs one.
+    // Adds quads over the UI of a frame being gathered (a debug overlay, a test's marks).
     using OverlayBuilder = std::function<void(std::vector<OverlayQuad>& overlay)>;
     static void SetOverlayBuilder(OverlayBuilder builder);
 

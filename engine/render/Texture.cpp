@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <unordered_map>
 
@@ -20,8 +21,26 @@ uint64_t NextTextureId() {
 
 }  // namespace
 
-Texture::Texture(std::string name, Image image)
+Texture::Texture(std::string name, Bitmap image)
     : name_(std::move(name)), image_(std::move(image)), id_(NextTextureId()) {}
+
+void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels) {
+    for (int row = 0; row < height; ++row) {
+        if (y + row < 0 || y + row >= image_.height) {
+            continue;
+        }
+        for (int column = 0; column < width; ++column) {
+            if (x + column < 0 || x + column >= image_.width) {
+                continue;
+            }
+            const size_t to =
+                (static_cast<size_t>(y + row) * image_.width + static_cast<size_t>(x + column)) * 4;
+            const size_t from = (static_cast<size_t>(row) * width + static_cast<size_t>(column)) * 4;
+            std::copy_n(pixels + from, 4, image_.rgba.begin() + static_cast<ptrdiff_t>(to));
+        }
+    }
+    ++version_;
+}
 
 TextureRef Texture::Load(std::string_view path, std::string& error) {
     auto& loaded = LoadedTextures();
@@ -29,7 +48,7 @@ TextureRef Texture::Load(std::string_view path, std::string& error) {
     if (const auto found = loaded.find(key); found != loaded.end()) {
         return found->second;
     }
-    Image image = Image::ReadFile(ContentDirectory::Resolve(key), error);
+    Bitmap image = Bitmap::ReadFile(ContentDirectory::Resolve(key), error);
     if (image.empty()) {
         return nullptr;
     }
@@ -43,7 +62,7 @@ void Texture::ForgetLoaded() {
 }
 
 const TextureRef& Texture::White() {
-    static const TextureRef white = std::make_shared<Texture>("white", Image{1, 1, {255, 255, 255, 255}});
+    static const TextureRef white = std::make_shared<Texture>("white", Bitmap{1, 1, {255, 255, 255, 255}});
     return white;
 }
 

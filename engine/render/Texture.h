@@ -9,19 +9,23 @@
 #include <string_view>
 
 #include "engine/meta/FieldCodec.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace tollip {
 
 class Texture {
   public:
-    Texture(std::string name, Image image);
+    Texture(std::string name, Bitmap image);
 
     const std::string& name() const { return name_; }
     int width() const { return image_.width; }
     int height() const { return image_.height; }
-    const Image& image() const { return image_; }
+    const Bitmap& image() const { return image_; }
     uint64_t id() const { return id_; }
+    // Bumped by every change of the pixels, so a backend knows to upload them again.
+    uint64_t version() const { return version_; }
+    // Changes a rectangle of pixels (a glyph atlas growing); `pixels` is width × height × 4.
+    void Write(int x, int y, int width, int height, const uint8_t* pixels);
 
     // Loaded once per path; null with the reason naming the file when it cannot be read.
     static std::shared_ptr<Texture> Load(std::string_view path, std::string& error);
@@ -31,8 +35,9 @@ class Texture {
 
   private:
     std::string name_;
-    Image image_;
+    Bitmap image_;
     uint64_t id_ = 0;
+    uint64_t version_ = 0;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

@@ -10,6 +10,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/TestWorld.h"
 
 namespace tollip {
@@ -59,7 +62,7 @@ class GlFrameTest : public ::testing::Test {
         light_->intensity = 1.2f;
     }
 
-    Image Frame() {
+    Bitmap Frame() {
         world_.Frames(1);
         return Graphics::backend().ReadPixels();
     }
@@ -73,7 +76,7 @@ class GlFrameTest : public ::testing::Test {
 
 TEST_F(GlFrameTest, ALitRedCubeFillsTheCentreOverTheBackground) {
     BuildScene();
-    const Image lit = Frame();
+    const Bitmap lit = Frame();
     ASSERT_EQ(lit.width, kWidth);
     ASSERT_EQ(lit.height, kHeight);
     const uint8_t* centre = lit.At(kWidth / 2, kHeight / 2);
@@ -85,7 +88,7 @@ TEST_F(GlFrameTest, ALitRedCubeFillsTheCentreOverTheBackground) {
     EXPECT_NEAR(corner[2], 102, 2) << "the background colour around it";
 
     light_->SetEnabled(false);
-    const Image dark = Frame();
+    const Bitmap dark = Frame();
     EXPECT_LT(dark.At(kWidth / 2, kHeight / 2)[0], 40) << "only the ambient light is left";
 
     light_->SetEnabled(true);
@@ -109,7 +112,7 @@ TEST_F(GlFrameTest, FogSwallowsWhatIsFarAndTheOverlayDrawsOnTop) {
         overlay.push_back({{0, 0}, {40, 30}, Color::White()});
         overlay.push_back({{10, 10}, {20, 20}, {0, 1, 0, 0.5f}});
     });
-    const Image withOverlay = Frame();
+    const Bitmap withOverlay = Frame();
     RenderSystem::SetOverlayBuilder(nullptr);
     // Rows count from the top; the overlay from the bottom-left.
     const uint8_t* white = withOverlay.At(35, kHeight - 25);
@@ -119,6 +122,42 @@ TEST_F(GlFrameTest, FogSwallowsWhatIsFarAndTheOverlayDrawsOnTop) {
     EXPECT_NEAR(blended[0], 128, 2);
     EXPECT_NEAR(blended[1], 255, 2);
     EXPECT_GT(withOverlay.At(kWidth / 2, kHeight / 2)[0], 150) << "the scene still shows beside it";
+}
+
+TEST_F(GlFrameTest, TheUiIsDrawnOverTheWorld) {
+    BuildScene();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasScaler>()->referenceResolution = {kWidth, kHeight};
+    const auto element = [&](const char* name, Vec2 position, Vec2 size) {
+        GameObject* object = GameObject::Create(name, &canvas->transform());
+        auto* rect = object->AddComponent<RectTransform>();
+        rect->anchoredPosition = position;
+        rect->sizeDelta = size;
+        return object;
+    };
+    element("crosshair", {0, 0}, {10, 10})->AddComponent<Image>()->color = Color::White();
+    Text* label = element("label", {0, 40}, {160, 40})->AddComponent<Text>();
+    label->text = "HUD";
+    label->fontSize = 30;
+    label->color = Color::Yellow();
+    label->alignment = TextAnchor::kMiddleCenter;
+
+    const Bitmap frame = Frame();
+    const uint8_t* centre = frame.At(kWidth / 2, kHeight / 2);
+    EXPECT_EQ(centre[0], 255);
+    EXPECT_EQ(centre[1], 255);
+    EXPECT_EQ(centre[2], 255) << "the crosshair covers the cube's centre";
+    EXPECT_GT(frame.At(kWidth / 2 + 7, kHeight / 2)[0], 150) << "and the cube shows around it";
+    // The label's glyphs: yellow pixels in its band at the top (rows count from the top).
+    int yellow = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const uint8_t* p = frame.At(x, y);
+            yellow += p[0] > 200 && p[1] > 200 && p[2] < 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(yellow, 50) << "the text is drawn with its font";
 }
 
 }  // namespace

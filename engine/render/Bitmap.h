@@ -1,5 +1,5 @@
 #pragma once
-// Images in memory (8-bit RGBA, first row at the top) and their files: PNG, JPEG and the other
+// Bitmaps in memory (8-bit RGBA, first row at the top) and their files: PNG, JPEG and the other
 // formats stb_image reads, PNG written.
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 namespace tollip {
 
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;  // width × height × 4
@@ -18,7 +18,7 @@ struct Image {
     const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 
     // Null image with the reason naming the file when it cannot be read.
-    static Image ReadFile(const std::string& path, std::string& error);
+    static Bitmap ReadFile(const std::string& path, std::string& error);
     bool WritePng(const std::string& path, std::string& error) const;
 };
 

@@ -1,6 +1,6 @@
 // stb_image and stb_image_write are implemented in this one translation unit of the engine.
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
@@ -18,8 +18,8 @@
 
 namespace tollip {
 
-Image Image::ReadFile(const std::string& path, std::string& error) {
-    Image image;
+Bitmap Bitmap::ReadFile(const std::string& path, std::string& error) {
+    Bitmap image;
     int channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
     if (pixels == nullptr) {
@@ -31,7 +31,7 @@ Image Image::ReadFile(const std::string& path, std::string& error) {
     return image;
 }
 
-bool Image::WritePng(const std::string& path, std::string& error) const {
+bool Bitmap::WritePng(const std::string& path, std::string& error) const {
     if (empty()) {
         error = path + ": nothing to write (no frame was rendered)";
         return false;
