@@ -148,7 +148,7 @@ TEST_F(GlFrameTest, TheUiIsDrawnOverTheWorld) {
     EXPECT_EQ(centre[0], 255);
     EXPECT_EQ(centre[1], 255);
     EXPECT_EQ(centre[2], 255) << "the crosshair covers the cube's centre";
-    EXPECT_GT(frame.At(kWidth / 2 + 7, kHeight / 2)[0], 150) << "and the cube shows around it";
+    EXPECT_GT(frame.At(kWidth / 2 - 8, kHeight / 2)[0], 150) << "and the cube shows around it";
     // The label's glyphs: yellow pixels in its band at the top (rows count from the top).
     int yellow = 0;
     for (int y = 0; y < 40; ++y) {
