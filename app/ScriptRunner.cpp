@@ -41,7 +41,10 @@ std::string Describe(const PrefValue& value) {
 }
 
 std::string ComponentName(const Component& component) {
-    return component.typeInfo() != nullptr ? component.typeInfo()->name : typeid(component).name();
+    if (component.typeInfo() != nullptr) {
+        return component.typeInfo()->name;
+    }
+    return dynamic_cast<const Transform*>(&component) != nullptr ? "Transform" : typeid(component).name();
 }
 
 nlohmann::ordered_json TreeOf(const GameObject& object) {
