@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -53,7 +54,11 @@ class AutomationTest : public ::testing::Test {
                    WriteScript("run.script", script) + " " + extra);
     }
 
-    std::filesystem::path directory_ = std::filesystem::temp_directory_path() / "tollip_automation_test";
+    // One folder per test: CTest runs them side by side.
+    std::filesystem::path directory_ =
+        std::filesystem::temp_directory_path() /
+        ("tollip_automation_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "_" + std::to_string(getpid()));
 };
 
 TEST_F(AutomationTest, AScriptThatTapsMovesAndChecksPreferencesPasses) {

@@ -75,7 +75,10 @@ class RenderSceneTest : public ::testing::Test {
         return renderer;
     }
 
-    std::filesystem::path directory_ = std::filesystem::temp_directory_path() / "tollip_render_scene_test";
+    // One folder per test: CTest runs them side by side.
+    std::filesystem::path directory_ =
+        std::filesystem::temp_directory_path() /
+        ("tollip_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     testing::TestWorld world_;
 };
 
