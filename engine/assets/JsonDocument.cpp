@@ -191,6 +191,27 @@ class LineRecorder {
     std::string pointer_;
 };
 
+// Accepts everything and remembers where the parser gave up.
+struct ErrorLocator {
+    size_t position = 0;
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(Json::number_integer_t) { return true; }
+    bool number_unsigned(Json::number_unsigned_t) { return true; }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return true; }
+    bool string(Json::string_t&) { return true; }
+    bool binary(Json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+    bool key(Json::string_t&) { return true; }
+    bool parse_error(std::size_t at, const std::string&, const nlohmann::detail::exception&) {
+        position = at;
+        return false;
+    }
+};
+
 }  // namespace
 
 std::shared_ptr<const JsonDocument> JsonDocument::Parse(std::string file, std::string text,
@@ -206,12 +227,19 @@ std::shared_ptr<const JsonDocument> JsonDocument::Parse(std::string file, std::s
     auto document = std::shared_ptr<JsonDocument>(new JsonDocument());
     try {
         document->root_ = Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& failure) {
-        error.line = LineAtOffset(text, failure.byte > 0 ? failure.byte - 1 : 0);
+    } catch (const Json::exception& failure) {
+        // Parse errors carry their position; others (a number too large, say) are found again
+        // by a reader that only records where it stopped.
+        ErrorLocator locator;
+        Json::sax_parse(text, &locator, nlohmann::detail::input_format_t::json, /*strict=*/true,
+                        /*ignore_comments=*/true);
+        error.line = LineAtOffset(text, locator.position > 0 ? locator.position - 1 : 0);
         std::string what = failure.what();
         // Keep the parser's own explanation, without its exception tag and position.
         if (const size_t colon = what.find(": "); colon != std::string::npos) {
             what = what.substr(colon + 2);
+        } else if (const size_t tag = what.find("] "); tag != std::string::npos) {
+            what = what.substr(tag + 2);
         }
         error.message = "malformed JSON: " + what;
         return nullptr;
