@@ -13,8 +13,13 @@ namespace {
 
 struct AssetState {
     std::filesystem::path root;
+    std::unordered_map<std::string, std::shared_ptr<const JsonDocument>> documents;
     std::unordered_map<std::string, std::shared_ptr<const Prefab>> prefabs;
 };
+
+std::string CacheKey(std::string_view contentPath) {
+    return std::filesystem::path(contentPath).lexically_normal().generic_string();
+}
 
 AssetState& State() {
     static AssetState state;
@@ -68,6 +73,7 @@ bool Assets::SetContentRoot(const std::filesystem::path& root, std::string* erro
     }
     AssetState& state = State();
     state.root = std::filesystem::weakly_canonical(root, failure);
+    state.documents.clear();
     state.prefabs.clear();
     SetLayers(std::move(layers));
     return true;
@@ -81,10 +87,10 @@ bool Assets::ReadFile(std::string_view contentPath, std::string& text, std::stri
     return ReadContentFile(State().root, contentPath, text, error);
 }
 
-std::shared_ptr<const Prefab> Assets::LoadPrefabFile(std::string_view contentPath, LoadError& error) {
+std::shared_ptr<const JsonDocument> Assets::LoadDocument(std::string_view contentPath, LoadError& error) {
     AssetState& state = State();
-    const std::string key = std::filesystem::path(contentPath).lexically_normal().generic_string();
-    if (const auto cached = state.prefabs.find(key); cached != state.prefabs.end()) {
+    const std::string key = CacheKey(contentPath);
+    if (const auto cached = state.documents.find(key); cached != state.documents.end()) {
         return cached->second;
     }
     std::string text;
@@ -93,7 +99,20 @@ std::shared_ptr<const Prefab> Assets::LoadPrefabFile(std::string_view contentPat
         error = {key, 0, "", reason};
         return nullptr;
     }
-    const auto document = JsonDocument::Parse(key, std::move(text), error);
+    auto document = JsonDocument::Parse(key, std::move(text), error);
+    if (document) {
+        state.documents.emplace(key, document);
+    }
+    return document;
+}
+
+std::shared_ptr<const Prefab> Assets::LoadPrefabFile(std::string_view contentPath, LoadError& error) {
+    AssetState& state = State();
+    const std::string key = CacheKey(contentPath);
+    if (const auto cached = state.prefabs.find(key); cached != state.prefabs.end()) {
+        return cached->second;
+    }
+    const auto document = LoadDocument(contentPath, error);
     if (!document) {
         return nullptr;
     }

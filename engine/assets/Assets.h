@@ -50,6 +50,11 @@ class Assets {
                                                     Transform* parent = nullptr,
                                                     std::string* error = nullptr);
 
+    // A parsed JSON file of the content folder. Scene and prefab files are parsed once and kept
+    // until the content folder changes: the game reloads its scenes on every attempt, and freeing
+    // a large parsed file costs as much as parsing it.
+    static std::shared_ptr<const JsonDocument> LoadDocument(std::string_view contentPath, LoadError& error);
+
     // A whole file of the content folder.
     static bool ReadFile(std::string_view contentPath, std::string& text, std::string& error);
 };

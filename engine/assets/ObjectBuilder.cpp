@@ -1,6 +1,8 @@
 #include "engine/assets/ObjectBuilder.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Layers.h"
@@ -10,6 +12,7 @@
 namespace tollip {
 
 using Json = nlohmann::json;
+using namespace std::string_view_literals;
 
 // Where references written in a file are resolved from.
 struct ObjectBuilder::Scope {
@@ -18,6 +21,9 @@ struct ObjectBuilder::Scope {
     Ref<GameObject> root;  // a prefab scope's instance root, once built
     std::shared_ptr<const Scope> outer;
     int prefabNesting = 0;
+    // Paths already looked up while resolving: many references name the same few objects, and
+    // every lookup walks siblings by name. Nothing is built while references resolve.
+    mutable std::unordered_map<std::string, Ref<GameObject>> found;
 };
 
 struct ObjectBuilder::Work {
@@ -384,15 +390,17 @@ void ObjectBuilder::ApplyOverrides(GameObject& root, const Json& overrides, cons
 void ObjectBuilder::ApplyProperties(GameObject& object, const Json& description, const ScopePtr& scope,
                                     Keys keys) {
     const JsonDocument& document = *scope->document;
-    const auto allowed = [keys](const std::string& key) {
-        if (key == "name" || key == "tag" || key == "layer" || key == "active" || key == "transform") {
+    const auto allowed = [keys](std::string_view key) {
+        if (key == "name"sv || key == "tag"sv || key == "layer"sv || key == "active"sv ||
+            key == "transform"sv) {
             return true;
         }
         switch (keys) {
             case Keys::kObject:
-                return key == "components" || key == "children";
+                return key == "components"sv || key == "children"sv;
             case Keys::kInstance:
-                return key == "components" || key == "children" || key == "prefab" || key == "overrides";
+                return key == "components"sv || key == "children"sv || key == "prefab"sv ||
+                       key == "overrides"sv;
             case Keys::kOverride:
                 return false;
         }
@@ -403,14 +411,14 @@ void ObjectBuilder::ApplyProperties(GameObject& object, const Json& description,
         const Json& value = member.value();
         if (!allowed(key)) {
             AddError(document, value, &object, "unknown key '" + key + "' in an object description");
-        } else if (key == "name") {
+        } else if (key == "name"sv) {
             if (value.is_string()) {
                 object.SetName(value.get<std::string>());
             } else {
                 AddError(document, value, &object,
                          "\"name\" must be a string, found " + detail::DescribeJson(value));
             }
-        } else if (key == "tag") {
+        } else if (key == "tag"sv) {
             if (!value.is_string()) {
                 AddError(document, value, &object,
                          "\"tag\" must be a string, found " + detail::DescribeJson(value));
@@ -420,7 +428,7 @@ void ObjectBuilder::ApplyProperties(GameObject& object, const Json& description,
             } else {
                 object.SetTag(value.get<std::string>());
             }
-        } else if (key == "layer") {
+        } else if (key == "layer"sv) {
             int layer = -1;
             if (value.is_number_integer() && value.get<long long>() >= 0 &&
                 value.get<long long>() < LayerTable::kLayerCount) {
@@ -435,14 +443,14 @@ void ObjectBuilder::ApplyProperties(GameObject& object, const Json& description,
             } else {
                 object.SetLayer(layer);
             }
-        } else if (key == "active") {
+        } else if (key == "active"sv) {
             if (value.is_boolean()) {
                 object.SetActive(value.get<bool>());
             } else {
                 AddError(document, value, &object,
                          "\"active\" must be true or false, found " + detail::DescribeJson(value));
             }
-        } else if (key == "transform") {
+        } else if (key == "transform"sv) {
             ApplyTransform(object, value, scope);
         }
     }
@@ -458,7 +466,7 @@ void ObjectBuilder::ApplyTransform(GameObject& object, const Json& transform, co
     }
     for (auto member = transform.begin(); member != transform.end(); ++member) {
         const std::string& key = member.key();
-        if (key != "position" && key != "rotation" && key != "scale") {
+        if (key != "position"sv && key != "rotation"sv && key != "scale"sv) {
             AddError(document, member.value(), &object, "unknown key '" + key + "' in a transform");
             continue;
         }
@@ -468,9 +476,9 @@ void ObjectBuilder::ApplyTransform(GameObject& object, const Json& transform, co
             AddError(document, member.value(), &object, "transform " + key + ": " + reason);
             continue;
         }
-        if (key == "position") {
+        if (key == "position"sv) {
             object.transform().SetLocalPosition(value);
-        } else if (key == "rotation") {
+        } else if (key == "rotation"sv) {
             object.transform().SetLocalEulerAngles(value);
         } else {
             object.transform().SetLocalScale(value);
@@ -518,10 +526,10 @@ void ObjectBuilder::ReadFields(Component& component, const Json& description, co
     for (auto member = description.begin(); member != description.end(); ++member) {
         const std::string& key = member.key();
         const Json& value = member.value();
-        if (inList && key == "type") {
+        if (inList && key == "type"sv) {
             continue;
         }
-        if (key == "enabled") {
+        if (key == "enabled"sv) {
             auto* behaviour = dynamic_cast<Behaviour*>(&component);
             if (behaviour == nullptr) {
                 AddError(document, value, &object, "a " + type.name + " has no \"enabled\" flag");
@@ -584,32 +592,44 @@ bool ObjectBuilder::ReadRecord(const TypeInfo& type, const Json& value, void* ta
     return true;
 }
 
+GameObject* ObjectBuilder::FindObject(const Scope& scope, const std::string& path) const {
+    if (scope.prefab) {
+        GameObject* root = scope.root.get();
+        if (root == nullptr) {
+            return nullptr;
+        }
+        Transform* found = path.empty() ? &root->transform() : root->transform().Find(path);
+        return found != nullptr ? &found->gameObject() : nullptr;
+    }
+    if (path.empty()) {
+        return nullptr;
+    }
+    const size_t slash = path.find('/');
+    const std::string_view head = std::string_view(path).substr(0, slash);
+    for (const Ref<GameObject>& root : roots_) {
+        if (!root || root->name() != head) {
+            continue;
+        }
+        Transform* found =
+            slash == std::string::npos ? &root->transform() : root->transform().Find(path.substr(slash + 1));
+        if (found != nullptr) {
+            return &found->gameObject();
+        }
+    }
+    return nullptr;
+}
+
 bool ObjectBuilder::FindTarget(const Scope& scope, const std::string& reference, Object*& target,
                                std::string& why) const {
     const std::string body = reference.substr(1);
     const size_t colon = body.rfind(':');
     const std::string path = body.substr(0, colon);
     GameObject* object = nullptr;
-    if (scope.prefab) {
-        GameObject* root = scope.root.get();
-        if (root != nullptr) {
-            Transform* found = path.empty() ? &root->transform() : root->transform().Find(path);
-            object = found != nullptr ? &found->gameObject() : nullptr;
-        }
-    } else if (!path.empty()) {
-        const size_t slash = path.find('/');
-        const std::string head = path.substr(0, slash);
-        for (const Ref<GameObject>& root : roots_) {
-            if (!root || root->name() != head) {
-                continue;
-            }
-            Transform* found = slash == std::string::npos ? &root->transform()
-                                                          : root->transform().Find(path.substr(slash + 1));
-            if (found != nullptr) {
-                object = &found->gameObject();
-                break;
-            }
-        }
+    if (const auto known = scope.found.find(path); known != scope.found.end()) {
+        object = known->second.get();
+    } else {
+        object = FindObject(scope, path);
+        scope.found.emplace(path, Ref<GameObject>(object));
     }
     if (object == nullptr) {
         why = "unresolved reference '" + reference + "': no object at that path" +

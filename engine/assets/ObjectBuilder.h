@@ -111,6 +111,7 @@ class ObjectBuilder final : public LoadContext {
     void ApplyOverrides(GameObject& root, const nlohmann::json& overrides, const ScopePtr& scope,
                         const std::string& prefabPath);
     void PushChildren(const nlohmann::json& children, Transform* parent, const ScopePtr& scope, int depth);
+    GameObject* FindObject(const Scope& scope, const std::string& path) const;
     bool FindTarget(const Scope& scope, const std::string& reference, Object*& target,
                     std::string& why) const;
     void ResolveOne(Pending& pending);

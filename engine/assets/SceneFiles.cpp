@@ -96,14 +96,8 @@ float SceneFileJob::Step() {
 }
 
 void SceneFileJob::Read() {
-    std::string text;
-    std::string reason;
-    if (!Assets::ReadFile(path_, text, reason)) {
-        Fail({{path_, 0, "", reason}});
-        return;
-    }
     LoadError failure;
-    document_ = JsonDocument::Parse(path_, std::move(text), failure);
+    document_ = Assets::LoadDocument(path_, failure);
     if (!document_) {
         Fail({failure});
         return;
@@ -130,6 +124,7 @@ void SceneFileJob::Finish() {
     phase_ = Phase::kDone;
     std::vector<LoadError> errors = errors_;
     errors.insert(errors.end(), builder_->errors().begin(), builder_->errors().end());
+
     if (!errors.empty()) {
         Fail(std::move(errors));
         return;
