@@ -85,6 +85,11 @@ const ErrorCase kErrorCases[] = {
        "   \"onOpen\": [\n     { \"target\": \"@Door\", \"method\": \"Open\" },\n"
        "     { \"target\": \"@Door\", \"method\": \"Fly\" } ] } ] } ] }"}},
      "scenes/Main.json:4: object 'Door': field 'onOpen': unknown method 'Fly'"},
+    {"MissingPrefabField",
+     {{"scenes/Main.json",
+       "{ \"objects\": [ { \"name\": \"Gun\", \"components\": [ { \"type\": \"TestDoor\",\n"
+       "   \"spawn\": \"prefabs/Bullet.json\" } ] } ] }"}},
+     "scenes/Main.json:2: object 'Gun': field 'spawn' of TestDoor: no such file 'prefabs/Bullet.json'"},
     {"UnknownTag",
      {{"scenes/Main.json", "{ \"objects\": [\n { \"name\": \"Door\", \"tag\": \"Dor\" } ] }"}},
      "scenes/Main.json:2: object 'Door': unknown tag 'Dor'"},

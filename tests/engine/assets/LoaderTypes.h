@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PrefabField.h"
 #include "engine/core/Component.h"
 #include "engine/meta/EventList.h"
 #include "engine/meta/TypeRegistry.h"
@@ -30,6 +31,7 @@ class TestDoor : public Behaviour {
     std::vector<Ref<GameObject>> targets;
     TestHinge hinge;
     EventList onOpen;
+    PrefabRef spawn;
 
     // Observed by the tests.
     int opened = 0;
@@ -64,6 +66,7 @@ inline const bool kTestTypesRegistered = [] {
         type.Field("targets", &TestDoor::targets);
         type.Field("hinge", &TestDoor::hinge);
         type.Field("onOpen", &TestDoor::onOpen);
+        type.Field("spawn", &TestDoor::spawn);
         type.Method("Open", &TestDoor::Open);
         type.Method("SetSpeed", &TestDoor::SetSpeed);
         type.Method("Pair", &TestDoor::Pair);

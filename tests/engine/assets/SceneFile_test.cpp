@@ -101,7 +101,8 @@ TEST(SceneFile, PrefabInstancesOverrideFieldsAndResolveInsideThemselves) {
       { "prefab": "prefabs/Door.json", "name": "Door_B", "active": false,
         "transform": { "position": [4, 0, 0] },
         "overrides": {
-          ":TestDoor": { "speed": 5, "frame": "@Level/Door_A", "targets": [null, null, null, null, null, null] },
+          ":TestDoor": { "speed": 5, "frame": "@Level/Door_A", "targets": [null, null, null, null, null, null],
+                         "spawn": "prefabs/Handle.json" },
           "Frame": { "name": "Jamb" },
           "Jamb/Handle:TestLamp": { "intensity": 0.25 }
         },
@@ -137,6 +138,12 @@ TEST(SceneFile, PrefabInstancesOverrideFieldsAndResolveInsideThemselves) {
                     0.25f);
     EXPECT_NE(b->GetComponent<TestLamp>(), nullptr);
     EXPECT_NE(b->transform().Find("Extra"), nullptr);
+
+    ASSERT_NE(doorB->spawn, nullptr);
+    EXPECT_EQ(doorA->spawn, nullptr);
+    GameObject* spawned = Assets::Instantiate(*doorB->spawn, &b->transform());
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->name(), "Handle");
 }
 
 TEST(SceneFile, ResourcesInstantiateUnderAParentAndWakeAfterReferences) {
