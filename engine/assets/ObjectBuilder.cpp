@@ -351,7 +351,7 @@ void ObjectBuilder::ApplyOverrides(GameObject& root, const Json& overrides, cons
     for (auto member = overrides.begin(); member != overrides.end(); ++member) {
         const std::string& key = member.key();
         const Json& value = member.value();
-        const size_t colon = key.find(':');
+        const size_t colon = key.rfind(':');
         const std::string path = key.substr(0, colon);
         GameObject* target = &root;
         if (!path.empty()) {

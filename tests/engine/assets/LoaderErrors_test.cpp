@@ -141,6 +141,10 @@ const ErrorCase kErrorCases[] = {
      "scenes/Gone.json: no such file 'scenes/Gone.json'"},
 };
 
+void PrintTo(const ErrorCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class LoaderErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(LoaderErrors, NameTheFileTheLineAndTheObject) {
