@@ -861,6 +861,9 @@ void World::SetApplicationPaused(bool paused) {
     paused_ = paused;
     ForEachBehaviourWithHook(kHookApplication,
                              [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+    for (const auto& system : systems_) {
+        system->OnApplicationPause(paused);
+    }
 }
 
 void World::Quit() {
