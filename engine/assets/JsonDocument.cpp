@@ -32,53 +32,44 @@ int LineAtOffset(const std::string& text, size_t offset) {
     return line;
 }
 
-// The deepest nesting of brackets outside strings and comments, and the line where it first
-// passes `limit`. A cheap guard: the printer and our readers recurse into values.
+// Whether brackets outside strings and comments nest at most `limit` deep; otherwise the line
+// where they first go deeper. A cheap guard run before parsing: printing and copying values
+// recurse, so hostile nesting must never reach them.
 bool WithinDepth(const std::string& text, int limit, int& lineOfExcess) {
+    const char* const data = text.data();
+    const size_t size = text.size();
     int depth = 0;
     int line = 1;
-    enum class Mode { kCode, kString, kLineComment, kBlockComment } mode = Mode::kCode;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\n') {
-            line += 1;
-        }
-        switch (mode) {
-            case Mode::kCode:
-                if (c == '"') {
-                    mode = Mode::kString;
-                } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-                    mode = Mode::kLineComment;
-                } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-                    mode = Mode::kBlockComment;
-                    i += 1;
-                } else if (c == '[' || c == '{') {
-                    if (++depth > limit) {
-                        lineOfExcess = line;
-                        return false;
-                    }
-                } else if (c == ']' || c == '}') {
-                    depth -= 1;
+    for (size_t i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c == '"') {
+            for (++i; i < size && data[i] != '"'; ++i) {
+                if (data[i] == '\\') {
+                    ++i;  // an escaped character
+                } else if (data[i] == '\n') {
+                    ++line;  // malformed, but counted so a later error's line stays right
                 }
-                break;
-            case Mode::kString:
-                if (c == '\\') {
-                    i += 1;  // an escaped character (an escaped newline is malformed anyway)
-                } else if (c == '"') {
-                    mode = Mode::kCode;
+            }
+        } else if (c == '\n') {
+            ++line;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                lineOfExcess = line;
+                return false;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if (c == '/' && i + 1 < size && data[i + 1] == '/') {
+            while (i + 1 < size && data[i + 1] != '\n') {
+                ++i;  // the newline itself is counted above
+            }
+        } else if (c == '/' && i + 1 < size && data[i + 1] == '*') {
+            for (i += 2; i < size && !(data[i] == '*' && i + 1 < size && data[i + 1] == '/'); ++i) {
+                if (data[i] == '\n') {
+                    ++line;
                 }
-                break;
-            case Mode::kLineComment:
-                if (c == '\n') {
-                    mode = Mode::kCode;
-                }
-                break;
-            case Mode::kBlockComment:
-                if (c == '*' && i + 1 < text.size() && text[i + 1] == '/') {
-                    mode = Mode::kCode;
-                    i += 1;
-                }
-                break;
+            }
+            ++i;
         }
     }
     return true;
