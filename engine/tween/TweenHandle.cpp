@@ -56,22 +56,23 @@ TweenHandle& TweenHandle::SetDelay(float seconds) {
 }
 
 TweenHandle& TweenHandle::SetLookAhead(float lookAhead) {
-    if (TweenRecord* record = Find(*this); record != nullptr && record->path) {
-        record->path->lookAhead = lookAhead;
+    if (TweenRecord* record = Find(*this); record != nullptr && record->extras->path) {
+        record->extras->path->lookAhead = lookAhead;
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
     if (TweenRecord* record = Find(*this)) {
-        record->onComplete = std::move(callback);
+        record->extras->onComplete = std::move(callback);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
     if (TweenRecord* record = Find(*this)) {
-        record->onUpdate = std::move(callback);
+        record->hasUpdateCallback = static_cast<bool>(callback);
+        record->extras->onUpdate = std::move(callback);
     }
     return *this;
 }
@@ -127,7 +128,7 @@ int TweenHandle::CompletedLoops() const {
 
 Object* TweenHandle::target() const {
     const TweenRecord* record = Find(*this);
-    return record != nullptr ? record->target : nullptr;
+    return record != nullptr ? record->extras->target : nullptr;
 }
 
 }  // namespace tollip

@@ -98,23 +98,30 @@ TweenHandle TweenManager::Create(TweenKind kind, Object* target, Transform* tran
     } else {
         if (highWater_ == blocks_.size() * kBlockSize) {
             blocks_.push_back(std::make_unique<TweenRecord[]>(kBlockSize));
+            extraBlocks_.push_back(std::make_unique<TweenExtras[]>(kBlockSize));
+            for (uint32_t i = 0; i < kBlockSize; ++i) {
+                blocks_.back()[i].extras = &extraBlocks_.back()[i];
+            }
         }
         index = highWater_++;
     }
     TweenRecord& slot = Slot(index);
-    // Callbacks were dropped when the slot was freed; the path storage is kept for reuse.
-    std::unique_ptr<PathSpec> path = std::move(slot.path);
+    TweenExtras* const extras = slot.extras;
     const uint32_t generation = slot.generation;
     slot = TweenRecord{};
-    slot.path = std::move(path);
+    slot.extras = extras;
     slot.generation = generation;
     slot.state = TweenState::kLive;
     slot.kind = kind;
-    slot.target = target;
     slot.transform = transform;
+    // Callbacks were dropped when the slot was freed; the path storage is kept for reuse.
+    extras->given = Vec4(0.0f);
+    extras->jumpPower = 0.0f;
+    extras->jumpCount = 1;
+    extras->target = target;
     if (target != nullptr) {
-        slot.tokenOwner = target->Token();
-        slot.token = slot.tokenOwner.get();
+        extras->tokenOwner = target->Token();
+        slot.token = extras->tokenOwner.get();
     }
     slot.createdFrame = Time::frameCount();
     ++liveCount_;
@@ -146,13 +153,13 @@ void TweenManager::Release(uint32_t index) {
 
 void TweenManager::Recycle(uint32_t index) {
     TweenRecord& record = Slot(index);
-    record.onComplete = nullptr;
-    record.onUpdate = nullptr;
-    record.get = nullptr;
-    record.set = nullptr;
-    record.tokenOwner.reset();
+    record.extras->onComplete = nullptr;
+    record.extras->onUpdate = nullptr;
+    record.extras->get = nullptr;
+    record.extras->set = nullptr;
+    record.extras->tokenOwner.reset();
     record.token = nullptr;
-    record.target = nullptr;
+    record.extras->target = nullptr;
     record.transform = nullptr;
     free_.push_back(index);
 }
@@ -167,14 +174,16 @@ void TweenManager::Start(TweenRecord& record) {
             const Vec3 start =
                 record.kind == TweenKind::kPosition ? transform->position() : transform->localPosition();
             record.from = Vec4(start, 0.0f);
-            record.to = Vec4(Masked(start, Xyz(record.given) + start * offset, record.axisMask), 0.0f);
+            record.to =
+                Vec4(Masked(start, Xyz(record.extras->given) + start * offset, record.axisMask), 0.0f);
             break;
         }
         case TweenKind::kRotation:
         case TweenKind::kLocalRotation: {
             const Quat start =
                 record.kind == TweenKind::kRotation ? transform->rotation() : transform->localRotation();
-            const Vec3 euler = Xyz(record.given) + (record.relative ? QuatToEuler(start) : Vec3(0.0f));
+            const Vec3 euler =
+                Xyz(record.extras->given) + (record.relative ? QuatToEuler(start) : Vec3(0.0f));
             record.from = ToVec4(start);
             record.to = ToVec4(EulerToQuat(euler));
             break;
@@ -182,7 +191,7 @@ void TweenManager::Start(TweenRecord& record) {
         case TweenKind::kLocalScale: {
             const Vec3 start = transform->localScale();
             record.from = Vec4(start, 0.0f);
-            record.to = Vec4(Xyz(record.given) + start * offset, 0.0f);
+            record.to = Vec4(Xyz(record.extras->given) + start * offset, 0.0f);
             break;
         }
         case TweenKind::kJump:
@@ -190,14 +199,14 @@ void TweenManager::Start(TweenRecord& record) {
             const Vec3 start =
                 record.kind == TweenKind::kJump ? transform->position() : transform->localPosition();
             record.from = Vec4(start, 0.0f);
-            record.to = Vec4(Xyz(record.given) + start * offset, 0.0f);
+            record.to = Vec4(Xyz(record.extras->given) + start * offset, 0.0f);
             break;
         }
         case TweenKind::kPath:
         case TweenKind::kLocalPath: {
             const Vec3 start =
                 record.kind == TweenKind::kPath ? transform->position() : transform->localPosition();
-            PathSpec& path = *record.path;
+            PathSpec& path = *record.extras->path;
             if (record.relative) {
                 // Waypoints are offsets from the start.
                 path.shape.Build(Vec3(0.0f), path.waypoints, path.type, path.resolution);
@@ -210,13 +219,13 @@ void TweenManager::Start(TweenRecord& record) {
             break;
         }
         case TweenKind::kValue: {
-            const Vec4 start = record.get ? record.get() : Vec4(0.0f);
+            const Vec4 start = record.extras->get ? record.extras->get() : Vec4(0.0f);
             record.from = start;
             if (record.valueShape == ValueShape::kAlpha) {
                 record.to = start;
-                record.to.w = record.given.w + start.w * offset;
+                record.to.w = record.extras->given.w + start.w * offset;
             } else {
-                record.to = record.given + start * offset;
+                record.to = record.extras->given + start * offset;
             }
             break;
         }
@@ -228,7 +237,7 @@ void TweenManager::Start(TweenRecord& record) {
         if (record.kind == TweenKind::kRotation || record.kind == TweenKind::kLocalRotation) {
             distance = AngleBetween(ToQuat(record.from), ToQuat(record.to));
         } else if (record.kind == TweenKind::kPath || record.kind == TweenKind::kLocalPath) {
-            distance = record.path->shape.length();
+            distance = record.extras->path->shape.length();
         } else {
             distance = glm::length(record.to - record.from);
         }
@@ -267,7 +276,7 @@ void TweenManager::Apply(TweenRecord& record, float share) {
         case TweenKind::kJump:
         case TweenKind::kLocalJump: {
             Vec3 value = Xyz(record.from + (record.to - record.from) * eased);
-            value.y += record.jumpPower * Hop(eased * static_cast<float>(record.jumpCount));
+            value.y += record.extras->jumpPower * Hop(eased * static_cast<float>(record.extras->jumpCount));
             if (record.kind == TweenKind::kJump) {
                 transform->SetPosition(value);
             } else {
@@ -277,7 +286,7 @@ void TweenManager::Apply(TweenRecord& record, float share) {
         }
         case TweenKind::kPath:
         case TweenKind::kLocalPath: {
-            const PathSpec& path = *record.path;
+            const PathSpec& path = *record.extras->path;
             const Vec3 point = path.shape.PointAt(eased);
             const bool local = record.kind == TweenKind::kLocalPath;
             if (local) {
@@ -302,8 +311,8 @@ void TweenManager::Apply(TweenRecord& record, float share) {
             break;
         }
         case TweenKind::kValue:
-            if (record.set) {
-                record.set(record.from + (record.to - record.from) * eased);
+            if (record.extras->set) {
+                record.extras->set(record.from + (record.to - record.from) * eased);
             }
             break;
         case TweenKind::kCall:
@@ -327,7 +336,7 @@ void TweenManager::OnLoopEnded(TweenRecord& record) {
         case TweenKind::kPath:
         case TweenKind::kLocalPath: {
             const Vec4 shift = record.to - record.from;
-            record.path->shape.Offset(Xyz(shift));
+            record.extras->path->shape.Offset(Xyz(shift));
             record.from = record.to;
             record.to += shift;
             break;
@@ -408,16 +417,16 @@ void TweenManager::Advance(float scaledDelta, float unscaledDelta, int frame) {
             const bool wasWaiting = record.delayLeft > 0.0f;
             const bool finished = Step(record, record.ignoreTimeScale ? unscaledDelta : scaledDelta);
             const bool moved = !wasWaiting || record.delayLeft <= 0.0f;
-            if (moved && record.onUpdate && record.kind != TweenKind::kCall) {
+            if (moved && record.hasUpdateCallback && record.kind != TweenKind::kCall) {
                 const uint32_t generation = record.generation;
-                record.onUpdate();
+                record.extras->onUpdate();
                 if (record.generation != generation) {
                     continue;  // the callback killed its own tween
                 }
             }
             if (finished) {
-                std::function<void()> callback = std::move(record.onComplete);
-                record.onComplete = nullptr;
+                std::function<void()> callback = std::move(record.extras->onComplete);
+                record.extras->onComplete = nullptr;
                 Release(index);
                 if (callback) {
                     callback();
@@ -442,8 +451,8 @@ void TweenManager::Kill(TweenRecord& record, uint32_t index, bool complete) {
         Start(record);
     }
     ApplyEnd(record);
-    std::function<void()> callback = std::move(record.onComplete);
-    record.onComplete = nullptr;
+    std::function<void()> callback = std::move(record.extras->onComplete);
+    record.extras->onComplete = nullptr;
     Release(index);
     if (callback) {
         callback();
@@ -459,7 +468,7 @@ const Transform* TransformNamedBy(const Object* target) {
 
 bool Matches(const TweenRecord& record, const Object* target, const Transform* transform) {
     return record.state == TweenState::kLive && target != nullptr &&
-           (record.target == target || (transform != nullptr && record.transform == transform));
+           (record.extras->target == target || (transform != nullptr && record.transform == transform));
 }
 }  // namespace
 

@@ -66,6 +66,7 @@ class TweenManager final : public WorldSystem {
     void Recycle(uint32_t index);
 
     std::vector<std::unique_ptr<TweenRecord[]>> blocks_;
+    std::vector<std::unique_ptr<TweenExtras[]>> extraBlocks_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> releasedWhileWalking_;
     uint32_t highWater_ = 0;

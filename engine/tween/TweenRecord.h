@@ -45,8 +45,22 @@ struct PathSpec {
     PathShape shape;
 };
 
+// The parts of a record that only the start, loop ends, the end and callbacks touch, kept apart
+// so that the per-frame walk reads a compact array.
+struct TweenExtras {
+    Vec4 given{0.0f};  // the end value as asked for, before relative mode applies
+    float jumpPower = 0.0f;
+    int jumpCount = 1;
+    Object* target = nullptr;
+    std::shared_ptr<ObjectToken> tokenOwner;
+    std::function<void()> onComplete;
+    std::function<void()> onUpdate;
+    std::function<Vec4()> get;
+    std::function<void(const Vec4&)> set;
+    std::unique_ptr<PathSpec> path;
+};
+
 struct TweenRecord {
-    // Read every frame.
     TweenState state = TweenState::kFree;
     TweenKind kind = TweenKind::kCall;
     Ease ease = kDefaultEase;
@@ -57,6 +71,7 @@ struct TweenRecord {
     bool ignoreTimeScale = false;
     bool relative = false;
     bool speedBased = false;
+    bool hasUpdateCallback = false;
     ValueShape valueShape = ValueShape::kFloat;
     uint32_t generation = 1;
     int createdFrame = 0;
@@ -67,20 +82,9 @@ struct TweenRecord {
     float duration = 0.0f;  // per loop; a speed until the start of a speed-based tween
     Vec4 from{0.0f};
     Vec4 to{0.0f};
-    Vec4 given{0.0f};  // the end value as asked for, before relative mode applies
     Transform* transform = nullptr;
-    ObjectToken* token = nullptr;  // the target's liveness, kept alive by `tokenOwner`
-
-    // Read at start, on loops and at the end.
-    float jumpPower = 0.0f;
-    int jumpCount = 1;
-    Object* target = nullptr;
-    std::shared_ptr<ObjectToken> tokenOwner;
-    std::function<void()> onComplete;
-    std::function<void()> onUpdate;
-    std::function<Vec4()> get;
-    std::function<void(const Vec4&)> set;
-    std::unique_ptr<PathSpec> path;
+    ObjectToken* token = nullptr;   // the target's liveness, kept alive by extras->tokenOwner
+    TweenExtras* extras = nullptr;  // this slot's own, for the life of the manager
 };
 
 }  // namespace tollip

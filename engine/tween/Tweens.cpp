@@ -29,7 +29,7 @@ TweenHandle TransformTween(TweenKind kind, Transform& target, const Vec3& to, fl
                            uint8_t axes = kAllAxes) {
     TweenHandle handle;
     if (TweenRecord* record = Make(kind, &target, &target, duration, handle)) {
-        record->given = Vec4(to, 0.0f);
+        record->extras->given = Vec4(to, 0.0f);
         record->axisMask = axes;
     }
     return handle;
@@ -43,9 +43,9 @@ TweenHandle JumpTween(TweenKind kind, Transform& target, const Vec3& to, float p
                       float duration) {
     TweenHandle handle;
     if (TweenRecord* record = Make(kind, &target, &target, duration, handle)) {
-        record->given = Vec4(to, 0.0f);
-        record->jumpPower = power;
-        record->jumpCount = jumps < 1 ? 1 : jumps;
+        record->extras->given = Vec4(to, 0.0f);
+        record->extras->jumpPower = power;
+        record->extras->jumpCount = jumps < 1 ? 1 : jumps;
     }
     return handle;
 }
@@ -54,13 +54,13 @@ TweenHandle PathTween(TweenKind kind, Transform& target, std::vector<Vec3> waypo
                       PathType type, int resolution) {
     TweenHandle handle;
     if (TweenRecord* record = Make(kind, &target, &target, duration, handle)) {
-        if (!record->path) {
-            record->path = std::make_unique<PathSpec>();
+        if (!record->extras->path) {
+            record->extras->path = std::make_unique<PathSpec>();
         }
-        record->path->waypoints = std::move(waypoints);
-        record->path->type = type;
-        record->path->resolution = resolution;
-        record->path->lookAhead = -1.0f;
+        record->extras->path->waypoints = std::move(waypoints);
+        record->extras->path->type = type;
+        record->extras->path->resolution = resolution;
+        record->extras->path->lookAhead = -1.0f;
     }
     return handle;
 }
@@ -70,9 +70,9 @@ TweenHandle ValueTween(Object* target, ValueShape shape, std::function<Vec4()> g
     TweenHandle handle;
     if (TweenRecord* record = Make(TweenKind::kValue, target, nullptr, duration, handle)) {
         record->valueShape = shape;
-        record->get = std::move(get);
-        record->set = std::move(set);
-        record->given = to;
+        record->extras->get = std::move(get);
+        record->extras->set = std::move(set);
+        record->extras->given = to;
     }
     return handle;
 }
@@ -208,7 +208,7 @@ TweenHandle DelayedCall(float delay, std::function<void()> call, bool ignoreTime
     TweenHandle handle;
     if (TweenRecord* record = Make(TweenKind::kCall, nullptr, nullptr, delay, handle)) {
         record->ignoreTimeScale = ignoreTimeScale;
-        record->onComplete = std::move(call);
+        record->extras->onComplete = std::move(call);
     }
     return handle;
 }
