@@ -1,5 +1,6 @@
 #include "engine/tween/TweenHandle.h"
 
+#include "engine/meta/TypeRegistry.h"
 #include "engine/tween/TweenManager.h"
 
 namespace tollip {
@@ -9,6 +10,10 @@ TweenRecord* Find(const TweenHandle& handle) {
     TweenManager* manager = TweenManager::Current();
     return manager != nullptr ? manager->Resolve(handle) : nullptr;
 }
+
+const bool kEnums =
+    TypeRegistry::RegisterEnum<LoopType>("LoopType", {{"Restart", 0}, {"Yoyo", 1}, {"Incremental", 2}}) &&
+    TypeRegistry::RegisterEnum<PathType>("PathType", {{"Linear", 0}, {"CatmullRom", 1}});
 
 }  // namespace
 
