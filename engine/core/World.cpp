@@ -23,8 +23,9 @@ World::World() : previous_(gCurrent) {
     scenes_.push_back(std::move(persistent));
 
     std::vector<WorldSystemFactory> factories = WorldSystemFactories();
-    std::stable_sort(factories.begin(), factories.end(),
-                     [](const WorldSystemFactory& a, const WorldSystemFactory& b) { return a.order < b.order; });
+    std::stable_sort(
+        factories.begin(), factories.end(),
+        [](const WorldSystemFactory& a, const WorldSystemFactory& b) { return a.order < b.order; });
     for (const WorldSystemFactory& factory : factories) {
         std::unique_ptr<WorldSystem> system = factory.make();
         system->world_ = this;
@@ -35,9 +36,16 @@ World::World() : previous_(gCurrent) {
 World::~World() {
     // Tear down as a scene unload would, so behaviours see OnDisable and OnDestroy.
     UnloadScenesExcept(nullptr);
+    // Roots are taken first: destroying one frees its children, which the list also holds.
+    std::vector<Ref<GameObject>> roots;
     for (GameObject* object : AllObjects()) {
         if (object->transform().parent() == nullptr) {
-            DestroyNow(*object);
+            roots.emplace_back(object);
+        }
+    }
+    for (const Ref<GameObject>& root : roots) {
+        if (root) {
+            DestroyNow(*root);
         }
     }
     sequences_.clear();
@@ -46,8 +54,12 @@ World::~World() {
     gCurrent = previous_;
 }
 
-World& World::current() { return *gCurrent; }
-World* World::currentOrNull() { return gCurrent; }
+World& World::current() {
+    return *gCurrent;
+}
+World* World::currentOrNull() {
+    return gCurrent;
+}
 
 // ----------------------------------------------------------------------------------------------
 // Frame
@@ -243,7 +255,9 @@ void World::RefreshActivation(GameObject& object) {
     }
 }
 
-void World::OnActiveFlagChanged(GameObject& object) { RefreshActivation(object); }
+void World::OnActiveFlagChanged(GameObject& object) {
+    RefreshActivation(object);
+}
 
 void World::OnParentChanged(GameObject& object) {
     const Transform* parent = object.transform_->parent_;
@@ -364,7 +378,9 @@ void World::OnComponentAdded(GameObject& object, Component& component) {
     }
 }
 
-void World::BeginConstruction() { constructionDepth_ += 1; }
+void World::BeginConstruction() {
+    constructionDepth_ += 1;
+}
 
 void World::EndConstruction(const std::vector<GameObject*>& roots) {
     constructionDepth_ = std::max(0, constructionDepth_ - 1);
@@ -445,7 +461,8 @@ void World::Destroy(Object* object, float delaySeconds) {
         return;
     }
     if (dynamic_cast<Transform*>(object) != nullptr) {
-        Log::Error("Destroying the transform component is not permitted; destroy its scene object instead.", object);
+        Log::Error("Destroying the transform component is not permitted; destroy its scene object instead.",
+                   object);
         return;
     }
     if (delaySeconds <= 0.0f) {
@@ -454,7 +471,8 @@ void World::Destroy(Object* object, float delaySeconds) {
         }
         object->destroyRequested_ = true;
     }
-    pendingDestroys_.push_back({Ref<Object>(object), Time::MutableState().time + std::max(0.0f, delaySeconds)});
+    pendingDestroys_.push_back(
+        {Ref<Object>(object), Time::MutableState().time + std::max(0.0f, delaySeconds)});
 }
 
 void World::FlushDestroys() {
@@ -497,7 +515,8 @@ void World::DestroyComponentNow(Component& component) {
     component.MarkDead();
     GameObject& owner = component.gameObject();
     auto& list = owner.components_;
-    const auto it = std::find_if(list.begin(), list.end(), [&component](const auto& c) { return c.get() == &component; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&component](const auto& c) { return c.get() == &component; });
     if (it != list.end()) {
         std::unique_ptr<Component> doomed = std::move(*it);
         list.erase(it);
@@ -549,7 +568,8 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::FreeObject(GameObject& object) {
-    const auto it = std::find_if(objects_.begin(), objects_.end(), [&object](const auto& o) { return o.get() == &object; });
+    const auto it = std::find_if(objects_.begin(), objects_.end(),
+                                 [&object](const auto& o) { return o.get() == &object; });
     if (it != objects_.end()) {
         std::unique_ptr<GameObject> doomed = std::move(*it);
         objects_.erase(it);
@@ -585,7 +605,9 @@ Scene& World::CreateEmptyScene(std::string name, int buildIndex) {
     return *raw;
 }
 
-void World::SetSceneSource(std::unique_ptr<SceneSource> source) { sceneSource_ = std::move(source); }
+void World::SetSceneSource(std::unique_ptr<SceneSource> source) {
+    sceneSource_ = std::move(source);
+}
 
 void World::UnloadScenesExcept(const Scene* keep) {
     std::vector<Scene*> doomed;
@@ -665,7 +687,9 @@ bool World::LoadSceneNow(int buildIndex, std::string* error) {
     return true;
 }
 
-void World::RequestLoadScene(int buildIndex) { requestedScene_ = buildIndex; }
+void World::RequestLoadScene(int buildIndex) {
+    requestedScene_ = buildIndex;
+}
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex) {
     auto operation = std::make_shared<AsyncOperation>();
@@ -719,7 +743,8 @@ void World::AdvanceAsyncLoads() {
             operation->done_ = true;
         }
     }
-    std::erase_if(asyncLoads_, [](const std::shared_ptr<AsyncOperation>& operation) { return operation->done_; });
+    std::erase_if(asyncLoads_,
+                  [](const std::shared_ptr<AsyncOperation>& operation) { return operation->done_; });
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -831,7 +856,11 @@ void World::SetApplicationPaused(bool paused) {
         return;
     }
     paused_ = paused;
-    ForEachBehaviourWithHook(kHookApplication, [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+    ForEachBehaviourWithHook(kHookApplication,
+                             [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+    for (const auto& system : systems_) {
+        system->OnApplicationPause(paused);
+    }
 }
 
 void World::Quit() {

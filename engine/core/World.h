@@ -30,7 +30,7 @@
 namespace tollip {
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -112,14 +112,15 @@ public:
             }
             for (const auto& component : object->components()) {
                 auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-                if (behaviour != nullptr && behaviour->IsAlive() && behaviour->enabled() && behaviour->HasHook(hook)) {
+                if (behaviour != nullptr && behaviour->IsAlive() && behaviour->enabled() &&
+                    behaviour->HasHook(hook)) {
                     visit(*behaviour);
                 }
             }
         }
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class Behaviour;

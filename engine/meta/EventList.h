@@ -18,15 +18,15 @@ namespace tollip {
 struct MethodInfo;
 
 struct EventCall {
-    Ref<Object> target;                // the component (or scene object) the method is called on
+    Ref<Object> target;  // the component (or scene object) the method is called on
     const MethodInfo* method = nullptr;
-    Argument argument;                 // the literal argument, when not an object
-    Ref<Object> objectArgument;        // the object argument, when the method takes one
+    Argument argument;           // the literal argument, when not an object
+    Ref<Object> objectArgument;  // the object argument, when the method takes one
     bool argumentIsObject = false;
 };
 
 class EventList {
-public:
+  public:
     void Invoke() const;
 
     int AddListener(std::function<void()> listener);
@@ -38,7 +38,7 @@ public:
 
     std::vector<EventCall> calls;
 
-private:
+  private:
     struct Listener {
         int id = 0;
         std::function<void()> call;

@@ -25,7 +25,7 @@ class TypeInfo;
 
 // What a field reader needs from the loader.
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
 
     // Resolves a reference such as "@Level/Room3/Door_5" or "@Level/Room3/Door_5:SingleDoor"
@@ -35,7 +35,8 @@ public:
                               std::function<bool(Object* target, std::string& error)> assign) = 0;
 
     // Reads the fields of a registered record from a JSON object into `target`.
-    virtual bool ReadRecord(const TypeInfo& type, const nlohmann::json& value, void* target, std::string& error) = 0;
+    virtual bool ReadRecord(const TypeInfo& type, const nlohmann::json& value, void* target,
+                            std::string& error) = 0;
 };
 
 namespace detail {
@@ -116,7 +117,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
             out = static_cast<T>(value.get<long long>());
             return true;
         }
-        if (value.is_number_float() && value.get<double>() == static_cast<double>(static_cast<long long>(value.get<double>()))) {
+        if (value.is_number_float() &&
+            value.get<double>() == static_cast<double>(static_cast<long long>(value.get<double>()))) {
             out = static_cast<T>(value.get<double>());
             return true;
         }
@@ -229,7 +231,9 @@ struct FieldCodec<Ref<T>> {
             }
             T* typed = ResolveAs<T>(target);
             if (typed == nullptr) {
-                reason = "the object it names has no " + std::string(std::is_same_v<T, GameObject> ? "scene object" : "component of the field's type");
+                reason = "the object it names has no " +
+                         std::string(std::is_same_v<T, GameObject> ? "scene object"
+                                                                   : "component of the field's type");
                 return false;
             }
             *slot = Ref<T>(typed);

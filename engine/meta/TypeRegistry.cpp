@@ -75,7 +75,9 @@ bool TypeRegistry::EnumValue(std::type_index enumType, std::string_view valueNam
     return true;
 }
 
-const TypeInfo* FindTypeByIndex(std::type_index index) { return TypeRegistry::Get().Find(index); }
+const TypeInfo* FindTypeByIndex(std::type_index index) {
+    return TypeRegistry::Get().Find(index);
+}
 
 const TypeInfo* TypeInfo::base() const {
     if (baseId == std::type_index(typeid(void)) || baseId == id) {

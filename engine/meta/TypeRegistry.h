@@ -64,7 +64,7 @@ struct MethodInfo {
 };
 
 class TypeInfo {
-public:
+  public:
     std::string name;
     std::type_index id = std::type_index(typeid(void));
     std::type_index baseId = std::type_index(typeid(void));
@@ -91,7 +91,7 @@ template <class T>
 class ClassBuilder;
 
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& Get();
 
     // Registers T with its base B (Behaviour, Component, or another registered class) and runs
@@ -120,7 +120,7 @@ public:
 
     TypeInfo& Add(std::string name, std::type_index id);
 
-private:
+  private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, TypeInfo*> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byId_;
@@ -148,7 +148,8 @@ constexpr ArgKind KindOf() {
     } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Object, std::remove_pointer_t<T>>) {
         return ArgKind::kObject;
     } else {
-        static_assert(sizeof(T) == 0, "invocable methods take bool, int, float, string, enum or object pointer");
+        static_assert(sizeof(T) == 0,
+                      "invocable methods take bool, int, float, string, enum or object pointer");
         return ArgKind::kNone;
     }
 }
@@ -253,7 +254,7 @@ void FillMethod(MethodInfo& info, R (T::*method)(A)) {
 // Fluent description of one class, handed to the Register callback.
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(TypeInfo& info) : info_(info) {}
 
     template <class Member>
@@ -261,7 +262,8 @@ public:
         FieldInfo field;
         field.name = std::move(name);
         field.typeName = FieldCodec<Member>::TypeName();
-        field.read = [member](void* target, const nlohmann::json& value, LoadContext& ctx, std::string& error) {
+        field.read = [member](void* target, const nlohmann::json& value, LoadContext& ctx,
+                              std::string& error) {
             T* self = nullptr;
             if constexpr (std::is_base_of_v<Component, T>) {
                 self = static_cast<T*>(static_cast<Component*>(target));
@@ -304,7 +306,7 @@ public:
 
     TypeInfo& info() { return info_; }
 
-private:
+  private:
     TypeInfo& info_;
 };
 

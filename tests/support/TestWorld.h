@@ -12,7 +12,7 @@
 namespace tollip::testing {
 
 class TestWorld {
-public:
+  public:
     TestWorld();
     ~TestWorld();
 
@@ -25,7 +25,7 @@ public:
     const std::vector<LogLine>& logLines() const { return logLines_; }
     bool HasLog(const std::string& text) const;
 
-private:
+  private:
     std::unique_ptr<World> world_;
     std::vector<LogLine> logLines_;
     int sinkId_ = 0;

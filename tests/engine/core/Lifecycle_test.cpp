@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> gCalls;
 
 class Recorder : public Behaviour {
-public:
+  public:
     std::string label;
     void Awake() override { gCalls.push_back(label + ".Awake"); }
     void OnEnable() override { gCalls.push_back(label + ".OnEnable"); }
@@ -24,7 +24,7 @@ public:
 };
 
 class Sequencer : public Behaviour {
-public:
+  public:
     Coroutine Run() {
         gCalls.push_back("seq.begin");
         co_await WaitForSeconds(1.0);
@@ -45,7 +45,7 @@ Recorder* AddRecorder(GameObject* object, const std::string& label) {
 }
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gCalls.clear(); }
     testing::TestWorld test;
 };
@@ -60,8 +60,8 @@ TEST_F(LifecycleTest, HooksRunInOrderAndStartOnce) {
     parent->SetActive(true);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
     test.Frames(2);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.Start", "child.Update",
-                                                "child.Update"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.Start",
+                                                "child.Update", "child.Update"}));
     gCalls.clear();
     recorder->SetEnabled(false);
     recorder->SetEnabled(true);
