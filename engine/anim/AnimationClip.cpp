@@ -132,14 +132,20 @@ ClipRef AnimationClip::ParseJson(std::string_view text, const std::string& sourc
             const std::string propertyName = entry["property"].get<std::string>();
             ClipProperty property{};
             if (!ParseClipProperty(propertyName, property)) {
-                error = where + " ('" + path + "'): unknown property '" + propertyName + "'";
+                error = where;
+                error.append(" ('")
+                    .append(path)
+                    .append("'): unknown property '")
+                    .append(propertyName)
+                    .append("'");
                 return nullptr;
             }
             AnimationCurve curve;
             std::string reason;
             if (!entry.contains("keys") || !ReadAnimationCurve(entry["keys"], curve, reason)) {
-                error = where + " ('" + path + "' " + propertyName +
-                        "): " + (reason.empty() ? "needs \"keys\"" : reason);
+                error = where;
+                error.append(" ('").append(path).append("' ").append(propertyName).append("): ");
+                error.append(reason.empty() ? "needs \"keys\"" : reason);
                 return nullptr;
             }
             clip->AddCurve(path, property, std::move(curve));

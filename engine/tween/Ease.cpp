@@ -152,6 +152,7 @@ constexpr const char* kEaseNames[kEaseCount] = {
 
 std::vector<std::pair<std::string, int>> EaseTable() {
     std::vector<std::pair<std::string, int>> table;
+    table.reserve(kEaseCount);
     for (int i = 0; i < kEaseCount; ++i) {
         table.emplace_back(kEaseNames[i], i);
     }

@@ -23,7 +23,7 @@ class FieldsOnlyContext final : public LoadContext {
         for (const auto& [key, field] : value.items()) {
             const FieldInfo* info = type.FindField(key);
             if (info == nullptr || !info->read(target, field, *this, error)) {
-                error = key + ": " + (info == nullptr ? "no such field" : error);
+                error.insert(0, key + ": " + (info == nullptr ? "no such field " : ""));
                 return false;
             }
         }

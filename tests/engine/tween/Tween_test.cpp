@@ -231,9 +231,16 @@ TEST_F(TweenTest, KillWithCompletionRunsTheCallbackAndWithoutDoesNot) {
         test.Frames(15);
         handle.Kill(c.complete);
         EXPECT_FALSE(handle.IsActive());
+        // The freed record is reused at once; the old handle must not reach the new tween.
+        const TweenHandle next = TweenScale(mover, 3.0f, 0.5f);
+        handle.Kill();
+        handle.SetLoops(-1);
+        EXPECT_TRUE(next.IsActive());
         test.Frames(60);
         EXPECT_NEAR(mover.position().x, c.expectedX, 1e-3f);
         EXPECT_EQ(calls, c.expectedCalls);
+        EXPECT_FALSE(next.IsActive());
+        EXPECT_FLOAT_EQ(mover.localScale().x, 3.0f);
     }
 }
 
