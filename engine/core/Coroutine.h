@@ -106,7 +106,7 @@ class Coroutine {
             }
         }
     };
-    NestedAwaiter operator co_await() && { return NestedAwaiter{Release()}; }
+    NestedAwaiter operator co_await() && { return NestedAwaiter{Release(), {}}; }
 
   private:
     void Reset() {
@@ -131,13 +131,13 @@ struct WaitAwaiter {
 }  // namespace detail
 
 inline detail::WaitAwaiter NextFrame() {
-    return {WaitKind::kNextFrame};
+    return {WaitKind::kNextFrame, 0.0, {}};
 }
 inline detail::WaitAwaiter WaitForSeconds(double seconds) {
-    return {WaitKind::kSeconds, seconds};
+    return {WaitKind::kSeconds, seconds, {}};
 }
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
-    return {WaitKind::kRealtimeSeconds, seconds};
+    return {WaitKind::kRealtimeSeconds, seconds, {}};
 }
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {WaitKind::kUntil, 0.0, std::move(condition)};
@@ -146,10 +146,10 @@ inline detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
     return {WaitKind::kWhile, 0.0, std::move(condition)};
 }
 inline detail::WaitAwaiter WaitForEndOfFrame() {
-    return {WaitKind::kEndOfFrame};
+    return {WaitKind::kEndOfFrame, 0.0, {}};
 }
 inline detail::WaitAwaiter WaitForFixedUpdate() {
-    return {WaitKind::kFixedUpdate};
+    return {WaitKind::kFixedUpdate, 0.0, {}};
 }
 
 // A running sequence, as the world's scheduler keeps it.

@@ -29,6 +29,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/meta/FieldCodec.h"
+#include "engine/meta/FieldCopy.h"
 #include "engine/meta/TypeLookup.h"
 #include "engine/meta/Value.h"
 
@@ -48,6 +49,10 @@ struct FieldInfo {
     // Reads the field from authored data into `target`: a Component* for component classes, a
     // pointer to the record itself for registered structs. References are resolved later via ctx.
     std::function<bool(void* target, const nlohmann::json& value, LoadContext& ctx, std::string& error)> read;
+    // Copies the field from `source` to `target` (both as `read` takes them), as cloning does.
+    std::function<void(void* target, const void* source)> copy;
+    // Points references to objects of a copied hierarchy at their copies.
+    std::function<void(void* target, const ObjectRemap& remap)> remap;
 };
 
 struct MethodInfo {
@@ -272,6 +277,12 @@ class ClassBuilder {
             }
             return FieldCodec<Member>::Read(value, self->*member, ctx, error);
         };
+        field.copy = [member](void* target, const void* source) {
+            FieldCopier<Member>::Copy(Self(target)->*member, Self(const_cast<void*>(source))->*member);
+        };
+        field.remap = [member](void* target, const ObjectRemap& remap) {
+            FieldCopier<Member>::Remap(Self(target)->*member, remap);
+        };
         info_.fields.push_back(std::move(field));
         return *this;
     }
@@ -307,6 +318,16 @@ class ClassBuilder {
     TypeInfo& info() { return info_; }
 
   private:
+    // A field's owner from the untyped pointer the registry passes: a Component* for components,
+    // the record itself otherwise.
+    static T* Self(void* target) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(static_cast<Component*>(target));
+        } else {
+            return static_cast<T*>(target);
+        }
+    }
+
     TypeInfo& info_;
 };
 
