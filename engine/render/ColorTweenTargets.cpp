@@ -14,7 +14,8 @@ const bool kLightColor = RegisterColorAccessFinder([](GameObject& object) {
     if (light == nullptr) {
         return ColorAccess{};
     }
-    return ColorAccess{light, [light] { return light->color; }, [light](Color color) { light->color = color; }};
+    return ColorAccess{light, [light] { return light->color; },
+                       [light](Color color) { light->color = color; }};
 });
 
 const bool kMaterialColor = RegisterColorAccessFinder([](GameObject& object) {
