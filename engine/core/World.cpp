@@ -36,9 +36,16 @@ World::World() : previous_(gCurrent) {
 World::~World() {
     // Tear down as a scene unload would, so behaviours see OnDisable and OnDestroy.
     UnloadScenesExcept(nullptr);
+    // Roots are taken first: destroying one frees its children, which the list also holds.
+    std::vector<Ref<GameObject>> roots;
     for (GameObject* object : AllObjects()) {
         if (object->transform().parent() == nullptr) {
-            DestroyNow(*object);
+            roots.emplace_back(object);
+        }
+    }
+    for (const Ref<GameObject>& root : roots) {
+        if (root) {
+            DestroyNow(*root);
         }
     }
     sequences_.clear();
@@ -851,6 +858,9 @@ void World::SetApplicationPaused(bool paused) {
     paused_ = paused;
     ForEachBehaviourWithHook(kHookApplication,
                              [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+    for (const auto& system : systems_) {
+        system->OnApplicationPause(paused);
+    }
 }
 
 void World::Quit() {

@@ -28,6 +28,9 @@ class WorldSystem {
     virtual void OnSceneActivated(Scene& scene) {}
     // An object is about to be freed; drop anything that points at it.
     virtual void OnObjectDestroyed(GameObject& object) {}
+    // The application went to the background (true) or came back (false); after the behaviours'
+    // OnApplicationPause. Platform services (SDKs) report the change of state from here.
+    virtual void OnApplicationPause(bool paused) {}
 
     World& world() const { return *world_; }
 
