@@ -1,13 +1,173 @@
-#include <cstdio>
-#include <cstring>
+// tollip: the game's executable. Reads the command line, sets the platform up (content, data,
+// device, seed, build settings), then plays in a window, or headless.
 
-int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: tollip [--headless] [--demo]\n");
-            return 0;
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "app/BuildSettingsOverrides.h"
+#include "app/CommandLine.h"
+#include "app/DemoScene.h"
+#include "app/Runner.h"
+#include "app/Script.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/BuildSettings.h"
+#include "engine/platform/ContentDirectory.h"
+#include "engine/platform/Device.h"
+#include "engine/prefs/DataDir.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/sdk/Sdks.h"
+
+namespace {
+
+using namespace tollip;
+using namespace tollip::app;
+
+// The content folder beside the executable (a build links it there), else the installed one.
+std::string DefaultContentDirectory() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        for (const std::filesystem::path& candidate :
+             {executable.parent_path() / "content",
+              executable.parent_path() / ".." / "share" / "tollip" / "content"}) {
+            if (std::filesystem::is_directory(candidate, error)) {
+                return candidate.string();
+            }
         }
     }
-    std::printf("tollip: nothing to run yet\n");
-    return 0;
+    return "content";
+}
+
+bool ReadScript(const std::string& file, std::string& text, std::string& error) {
+    if (file == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return true;
+    }
+    std::ifstream stream(file);
+    if (!stream) {
+        error = file + ": cannot be read";
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << stream.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+bool DisplayPresent() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tollip: %s\n\n%s", parsed.error.c_str(), UsageText());
+        return 2;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::printf("%s", UsageText());
+        return 0;
+    }
+
+    std::ofstream logFile;
+    if (!options.logFile.empty()) {
+        logFile.open(options.logFile, std::ios::app);
+        if (!logFile) {
+            std::fprintf(stderr, "tollip: --log: %s cannot be written\n", options.logFile.c_str());
+            return 2;
+        }
+        Log::AddSink([&logFile](const LogLine& line) {
+            logFile << "[" << Log::LevelName(line.level) << "] " << line.text;
+            if (!line.context.empty()) {
+                logFile << " (" << line.context << ")";
+            }
+            logFile << '\n';
+            logFile.flush();
+        });
+    }
+    // Headless runs keep the terminal for the script's output; the log goes to --log.
+    Log::SetStderrEnabled(!options.headless || options.logFile.empty());
+
+    // The script is read and checked whole before anything runs.
+    RunSetup setup;
+    setup.options = &options;
+    setup.demoScene = options.demo;
+    const std::string contentDirectory =
+        options.contentDir.empty() ? DefaultContentDirectory() : options.contentDir;
+    std::string scriptText;
+    std::string scriptName;
+    if (!options.scriptFile.empty()) {
+        std::string error;
+        if (!ReadScript(options.scriptFile, scriptText, error)) {
+            std::fprintf(stderr, "tollip: --script: %s\n", error.c_str());
+            return 2;
+        }
+        scriptName = options.scriptFile == "-" ? "<stdin>" : options.scriptFile;
+    } else if (options.demo) {
+        scriptText = DemoScript(contentDirectory);
+        scriptName = "demo";
+    }
+    if (!scriptName.empty()) {
+        ParsedScript script = ParseScript(scriptText);
+        if (script.errorLine != 0) {
+            std::fprintf(stderr, "tollip: %s:%d: malformed: %s\n", scriptName.c_str(), script.errorLine,
+                         script.error.c_str());
+            return 2;
+        }
+        setup.script = std::make_unique<ScriptRunner>(std::move(script.commands), scriptName, options.demo);
+    }
+
+    ContentDirectory::Set(contentDirectory);
+    BuildSettings::SetOverrides(kBuildSettingsOverrides);
+    if (options.language) {
+        Device::OverrideLanguage(*options.language);
+    }
+    if (options.utcOffsetMinutes) {
+        Device::OverrideUtcOffset(*options.utcOffsetMinutes);
+    }
+    if (options.clock) {
+        Device::OverrideClock(*options.clock);
+    }
+    const bool windowed = !options.headless && DisplayPresent();
+    const uint64_t seed = options.seed.value_or(
+        windowed ? static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) : 1u);
+    Random::InitState(seed);
+
+    // The demo keeps its preferences in memory unless told where to keep them.
+    if (!options.demo || !options.dataDir.empty()) {
+        const std::filesystem::path dataDir = ResolveDataDir(options.dataDir);
+        PlayerPrefs::UseDataDir(dataDir);
+        sdk::SdkOptions::Get().dataDirectory = dataDir.string();
+    }
+    if (!options.adsProfile.empty()) {
+        std::string error;
+        if (!sdk::SdkOptions::SetAdsProfile(options.adsProfile, &error)) {
+            std::fprintf(stderr, "tollip: --ads: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    if (windowed) {
+        bool opened = false;
+        const int code = RunWindowed(setup, opened);
+        if (opened) {
+            return code;
+        }
+    } else if (!options.headless) {
+        std::printf("tollip: no display found, running headless\n");
+    }
+    return RunHeadless(setup);
 }

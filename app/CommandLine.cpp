@@ -1,0 +1,150 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+#include "engine/platform/Device.h"
+
+namespace tollip::app {
+namespace {
+
+bool ParseScreen(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    const auto parse = [](std::string_view part, int& out) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return error == std::errc() && end == part.data() + part.size() && out > 0 && out <= 16384;
+    };
+    const std::string_view view(text);
+    return parse(view.substr(0, x), width) && parse(view.substr(x + 1), height);
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return R"(usage: tollip [options]
+
+Plays Tollip in a window, or without one with --headless.
+
+  --headless             no window and no audio device; every frame lasts exactly 1/60 s and
+                         frames run as fast as the machine allows
+  --demo                 the built-in demo: a small scene and a script that prints each step
+  --script FILE|-        drive the game with an automation script (- reads standard input);
+                         exit 0 when every expectation held, 1 at the first that failed, 2 for a
+                         malformed script
+  --data-dir DIR         where the preference store and event journal live
+                         (default $XDG_DATA_HOME/tollip, else ~/.local/share/tollip)
+  --content DIR          the content folder to load (default: the one beside the executable)
+  --seed N               the random seed
+  --lang NAME            the device language (English, French, Japanese, ... or a code like ko)
+  --tz HOURS[:MM]        the device's offset from UTC, e.g. 9, -3:30, +5:30
+  --clock "YYYY-MM-DD HH:MM:SS"
+                         the local time the run starts at; it then runs with the game
+  --screen WxH           the screen size in pixels (the window's, or the headless screen's)
+  --ads PROFILE          how the simulated ad network behaves
+  --log FILE             also write the engine log to FILE
+  --screenshot FILE      write the last rendered frame as a PNG when the run ends
+  --help                 this text
+)";
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParsedCommandLine result;
+    Options& options = result.options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                result.error = argument + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--demo") {
+            options.demo = true;
+        } else if (argument == "--script") {
+            if (!value(options.scriptFile)) {
+                break;
+            }
+        } else if (argument == "--data-dir") {
+            if (!value(options.dataDir)) {
+                break;
+            }
+        } else if (argument == "--content") {
+            if (!value(options.contentDir)) {
+                break;
+            }
+        } else if (argument == "--ads") {
+            if (!value(options.adsProfile)) {
+                break;
+            }
+        } else if (argument == "--log") {
+            if (!value(options.logFile)) {
+                break;
+            }
+        } else if (argument == "--screenshot") {
+            if (!value(options.screenshotFile)) {
+                break;
+            }
+        } else if (argument == "--seed") {
+            if (!value(text)) {
+                break;
+            }
+            uint64_t seed = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (error != std::errc() || end != text.data() + text.size()) {
+                result.error = "--seed expects a whole number, not '" + text + "'";
+                break;
+            }
+            options.seed = seed;
+        } else if (argument == "--lang") {
+            if (!value(text)) {
+                break;
+            }
+            options.language = ParseSystemLanguage(text);
+            if (!options.language) {
+                result.error = "--lang: no language named '" + text + "'";
+                break;
+            }
+        } else if (argument == "--tz") {
+            if (!value(text)) {
+                break;
+            }
+            options.utcOffsetMinutes = Device::ParseUtcOffset(text);
+            if (!options.utcOffsetMinutes) {
+                result.error = "--tz expects HOURS[:MM] between -12:00 and +14:00, not '" + text + "'";
+                break;
+            }
+        } else if (argument == "--clock") {
+            if (!value(text)) {
+                break;
+            }
+            options.clock = DateTime::Parse(text);
+            if (!options.clock) {
+                result.error = "--clock expects \"YYYY-MM-DD HH:MM:SS\", not '" + text + "'";
+                break;
+            }
+        } else if (argument == "--screen") {
+            if (!value(text)) {
+                break;
+            }
+            if (!ParseScreen(text, options.screenWidth, options.screenHeight)) {
+                result.error = "--screen expects WIDTHxHEIGHT, not '" + text + "'";
+                break;
+            }
+        } else {
+            result.error = "unknown option '" + argument + "'";
+            break;
+        }
+    }
+    return result;
+}
+
+}  // namespace tollip::app

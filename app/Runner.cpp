@@ -1,0 +1,198 @@
+#include "app/Runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/DemoScene.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DesktopInput.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+
+namespace tollip::app {
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+void StartGame(World& world, const RunSetup& setup) {
+    // Scenes come from the asset module once it provides the game's start; until then the run
+    // plays in an empty world, or in the demo's room.
+    world.CreateEmptyScene(setup.demoScene ? "Demo" : "Empty");
+    if (setup.demoScene) {
+        BuildDemoScene();
+    }
+}
+
+bool WriteScreenshot(const Bitmap& frame, const std::string& path) {
+    std::string error;
+    if (!frame.WritePng(path, error)) {
+        std::fprintf(stderr, "tollip: screenshot: %s\n", error.c_str());
+        return false;
+    }
+    Log::Info("screenshot written to " + path);
+    return true;
+}
+
+// Headless runs have no GL context; a screenshot draws the final frame once in an offscreen one.
+void HeadlessScreenshot(const std::string& path) {
+    std::string error;
+    std::unique_ptr<Window> window = Window::Open(
+        {.width = Screen::width(), .height = Screen::height(), .hidden = true, .offscreen = true}, error);
+    std::unique_ptr<GlBackend> backend = window ? GlBackend::Create(error) : nullptr;
+    RenderSystem* render = RenderSystem::current();
+    if (!backend || render == nullptr) {
+        std::fprintf(stderr, "tollip: screenshot: no offscreen GL context (%s)\n", error.c_str());
+        return;
+    }
+    backend->Draw(render->Gather());
+    WriteScreenshot(backend->ReadPixels(), path);
+}
+
+int Finish(const RunSetup& setup) {
+    if (setup.script) {
+        if (setup.script->failed()) {
+            std::fprintf(stderr, "tollip: %s\n", setup.script->failure().c_str());
+            return 1;
+        }
+        if (!setup.script->quitRequested() && setup.options->demo) {
+            std::printf("demo: every step held\n");
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunHeadless(RunSetup& setup) {
+    AudioOutput::UseNullDevice();
+    if (setup.options->screenWidth > 0) {
+        Screen::SetResolution(setup.options->screenWidth, setup.options->screenHeight);
+    }
+    World world;
+    StartGame(world, setup);
+    while (true) {
+        if (setup.script) {
+            setup.script->BeforeFrame();
+            if (setup.script->finished() || setup.script->quitRequested()) {
+                break;
+            }
+        }
+        world.Step(kHeadlessFrame);
+        if (world.quitRequested()) {
+            break;
+        }
+    }
+    if (!setup.options->screenshotFile.empty()) {
+        HeadlessScreenshot(setup.options->screenshotFile);
+    }
+    return Finish(setup);
+}
+
+int RunWindowed(RunSetup& setup, bool& opened) {
+    const Options& options = *setup.options;
+    std::string error;
+    WindowOptions windowOptions;
+    if (options.screenWidth > 0) {
+        windowOptions.width = options.screenWidth;
+        windowOptions.height = options.screenHeight;
+    }
+    std::unique_ptr<Window> window = Window::Open(windowOptions, error);
+    std::unique_ptr<GlBackend> backend = window ? GlBackend::Create(error) : nullptr;
+    opened = backend != nullptr;
+    if (!opened) {
+        std::fprintf(stderr, "tollip: no window (%s)\n", error.c_str());
+        return 0;
+    }
+    Log::Info("rendering with " + backend->rendererName());
+    Graphics::SetBackend(std::move(backend));
+    Screen::SetResolution(window->drawableWidth(), window->drawableHeight());
+    if (!AudioOutput::OpenSystemDevice(error)) {
+        Log::Warning("tollip: " + error + "; playing silently");
+    }
+    Application::SetUrlOpenerEnabled(true);
+    DesktopInput::Install(*window, {{KeyCode::kSpace, "jumpBtn"},
+                                    {KeyCode::kE, "pickUpBtn"},
+                                    {KeyCode::kQ, "btnSwitch"},
+                                    {KeyCode::kR, "callDrone"},
+                                    {KeyCode::kF, "controlDrone"},
+                                    {KeyCode::kGamepadSouth, "jumpBtn"},
+                                    {KeyCode::kGamepadWest, "pickUpBtn"},
+                                    {KeyCode::kGamepadNorth, "btnSwitch"},
+                                    {KeyCode::kGamepadLeftShoulder, "callDrone"},
+                                    {KeyCode::kGamepadRightShoulder, "controlDrone"}});
+
+    int exitCode = 0;
+    {
+        World world;
+        StartGame(world, setup);
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        bool background = false;
+        bool reported = false;
+        while (true) {
+            const WindowEvents events = window->PumpEvents();
+            if (events.closeRequested) {
+                Application::Quit();
+            }
+            if ((events.focusLost || events.minimized) && !background) {
+                background = true;
+                InputFeed::ReleaseAll();
+                Application::Pause();
+            } else if ((events.focusGained || events.restored) && background) {
+                background = false;
+                Application::Resume();
+            }
+            if (events.resized) {
+                Screen::SetResolution(window->drawableWidth(), window->drawableHeight());
+            }
+            if (setup.script) {
+                setup.script->BeforeFrame();
+                if (setup.script->finished() && !reported) {
+                    // The window stays open after the script, unless it ended with quit.
+                    reported = true;
+                    exitCode = Finish(setup);
+                }
+            }
+            const auto now = Clock::now();
+            const float elapsed = std::chrono::duration<float>(now - last).count();
+            last = now;
+            const bool ending = world.quitRequested() || (setup.script && setup.script->quitRequested());
+            if (background && !ending) {
+                // In the background the game does not run, as on a phone.
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                continue;
+            }
+            world.Step(std::min(elapsed, 0.25f));
+            const bool last_frame = ending || world.quitRequested();
+            if (last_frame && !options.screenshotFile.empty()) {
+                WriteScreenshot(Graphics::backend().ReadPixels(), options.screenshotFile);
+            }
+            window->SwapBuffers();
+            if (last_frame) {
+                break;
+            }
+            if (const int target = Time::targetFrameRate(); target > 0) {
+                const auto frameEnd = now + std::chrono::duration<double>(1.0 / target);
+                std::this_thread::sleep_until(frameEnd);
+            }
+        }
+        if (!reported) {
+            exitCode = Finish(setup);
+        }
+    }
+    DesktopInput::Uninstall();
+    Graphics::SetBackend(nullptr);
+    AudioOutput::Close();
+    return exitCode;
+}
+
+}  // namespace tollip::app

@@ -1,0 +1,291 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace tollip::app {
+namespace {
+
+bool ParseFloat(const std::string& text, float& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// Reads one command from its words; an empty string when it is well formed.
+std::string Read(const std::vector<Word>& words, ScriptCommand& command) {
+    const std::string& verb = words[0].text;
+    const size_t count = words.size() - 1;
+    const auto arity = [&](size_t low, size_t high, const char* form) -> std::string {
+        return count < low || count > high ? std::string("expected: ") + form : std::string();
+    };
+    const auto numbers = [&](size_t first, size_t howMany) -> std::string {
+        for (size_t i = first; i < first + howMany; ++i) {
+            float number = 0.0f;
+            if (words[i].quoted || !ParseFloat(words[i].text, number)) {
+                return "'" + words[i].text + "' is not a number";
+            }
+            command.numbers.push_back(number);
+        }
+        return {};
+    };
+    std::string problem;
+    if (verb == "wait") {
+        command.kind = CommandKind::kWait;
+        if (!(problem = arity(1, 1, "wait SECONDS")).empty() || !(problem = numbers(1, 1)).empty()) {
+            return problem;
+        }
+        return command.numbers[0] < 0.0f ? "a wait cannot be negative" : "";
+    }
+    if (verb == "frames") {
+        command.kind = CommandKind::kFrames;
+        int frames = 0;
+        if (!(problem = arity(1, 1, "frames N")).empty()) {
+            return problem;
+        }
+        if (!ParseInt(words[1].text, frames) || frames < 0) {
+            return "'" + words[1].text + "' is not a count of frames";
+        }
+        command.numbers.push_back(static_cast<float>(frames));
+        return {};
+    }
+    if (verb == "tap" || verb == "down" || verb == "up") {
+        command.kind = verb == "tap"    ? CommandKind::kTap
+                       : verb == "down" ? CommandKind::kDown
+                                        : CommandKind::kUp;
+        if (!(problem = arity(1, 1, "tap|down|up NAME")).empty()) {
+            return problem;
+        }
+        command.name = words[1].text;
+        return {};
+    }
+    if (verb == "touch") {
+        command.kind = CommandKind::kTouch;
+        if (!(problem = arity(4, 4, "touch down|move|up ID X Y")).empty()) {
+            return problem;
+        }
+        command.member = words[1].text;
+        if (command.member != "down" && command.member != "move" && command.member != "up") {
+            return "a touch is down, move or up, not '" + command.member + "'";
+        }
+        int id = 0;
+        if (!ParseInt(words[2].text, id) || id < 0) {
+            return "'" + words[2].text + "' is not a touch id (0 or more)";
+        }
+        command.numbers.push_back(static_cast<float>(id));
+        return numbers(3, 2);
+    }
+    if (verb == "joystick") {
+        command.kind = CommandKind::kJoystick;
+        if (!(problem = arity(2, 2, "joystick X Y")).empty() || !(problem = numbers(1, 2)).empty()) {
+            return problem;
+        }
+        for (const float axis : command.numbers) {
+            if (axis < -1.0f || axis > 1.0f) {
+                return "joystick axes run from -1 to 1";
+            }
+        }
+        return {};
+    }
+    if (verb == "aim") {
+        command.kind = CommandKind::kAim;
+        if (!(problem = arity(1, 1, "aim NAME")).empty()) {
+            return problem;
+        }
+        command.name = words[1].text;
+        return {};
+    }
+    if (verb == "teleport") {
+        if (count == 1) {
+            command.kind = CommandKind::kTeleportTo;
+            command.name = words[1].text;
+            return {};
+        }
+        command.kind = CommandKind::kTeleportPoint;
+        if (!(problem = arity(3, 3, "teleport NAME or teleport X Y Z")).empty()) {
+            return problem;
+        }
+        return numbers(1, 3);
+    }
+    if (verb == "call") {
+        command.kind = CommandKind::kCall;
+        if (!(problem = arity(2, 3, "call NAME TYPE.METHOD [ARG]")).empty()) {
+            return problem;
+        }
+        command.name = words[1].text;
+        command.member = words[2].text;
+        const size_t dot = command.member.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == command.member.size()) {
+            return "'" + command.member + "' is not TYPE.METHOD";
+        }
+        if (count == 3) {
+            command.value = words[3];
+        }
+        return {};
+    }
+    if (verb == "set" || verb == "expect") {
+        if (count < 1) {
+            return "expected: " + verb + " pref|active|text|log|event ...";
+        }
+        const std::string& what = words[1].text;
+        if (what == "pref") {
+            command.kind = verb == "set" ? CommandKind::kSetPref : CommandKind::kExpectPref;
+            if (!(problem = arity(3, 3, "set|expect pref KEY VALUE")).empty()) {
+                return problem;
+            }
+            command.name = words[2].text;
+            command.value = words[3];
+            return {};
+        }
+        if (verb == "set") {
+            return "only prefs can be set, not '" + what + "'";
+        }
+        if (what == "active") {
+            command.kind = CommandKind::kExpectActive;
+            if (!(problem = arity(3, 3, "expect active NAME 0|1")).empty()) {
+                return problem;
+            }
+            if (words[3].text != "0" && words[3].text != "1") {
+                return "expect active takes 0 or 1, not '" + words[3].text + "'";
+            }
+            command.name = words[2].text;
+            command.expected = words[3].text == "1";
+            return {};
+        }
+        if (what == "text") {
+            command.kind = CommandKind::kExpectText;
+            if (!(problem = arity(3, 3, "expect text NAME \"TEXT\"")).empty()) {
+                return problem;
+            }
+            command.name = words[2].text;
+            command.value = words[3];
+            return {};
+        }
+        if (what == "log" || what == "event") {
+            command.kind = what == "log" ? CommandKind::kExpectLog : CommandKind::kExpectEvent;
+            if (!(problem = arity(2, 2, what == "log" ? "expect log \"TEXT\"" : "expect event \"NAME\""))
+                     .empty()) {
+                return problem;
+            }
+            command.name = words[2].text;
+            return {};
+        }
+        return "nothing to expect called '" + what + "' (pref, active, text, log or event)";
+    }
+    if (verb == "dump") {
+        command.kind = CommandKind::kDump;
+        if (!(problem = arity(1, 1, "dump prefs|events|tree")).empty()) {
+            return problem;
+        }
+        command.name = words[1].text;
+        if (command.name != "prefs" && command.name != "events" && command.name != "tree") {
+            return "dump prefs, events or tree, not '" + command.name + "'";
+        }
+        return {};
+    }
+    if (verb == "ads") {
+        command.kind = CommandKind::kAds;
+        if (!(problem = arity(1, 1, "ads STATE")).empty()) {
+            return problem;
+        }
+        command.name = words[1].text;
+        return {};
+    }
+    if (verb == "pause" || verb == "resume" || verb == "quit") {
+        command.kind = verb == "pause"    ? CommandKind::kPause
+                       : verb == "resume" ? CommandKind::kResume
+                                          : CommandKind::kQuit;
+        return arity(0, 0, verb.c_str());
+    }
+    return "unknown command '" + verb + "'";
+}
+
+}  // namespace
+
+bool SplitWords(const std::string& line, std::vector<Word>& words, std::string& error) {
+    words.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#') {
+            break;
+        }
+        Word word;
+        if (c == '"') {
+            word.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                    word.text += line[i + 1];
+                    i += 2;
+                } else if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    word.text += line[i++];
+                }
+            }
+            if (!closed) {
+                error = "a quoted word is not closed";
+                return false;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+                word.text += line[i++];
+            }
+        }
+        words.push_back(std::move(word));
+    }
+    return true;
+}
+
+ParsedScript ParseScript(const std::string& text) {
+    ParsedScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    std::vector<Word> words;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::string error;
+        if (!SplitWords(line, words, error)) {
+            script.errorLine = number;
+            script.error = error;
+            return script;
+        }
+        if (words.empty()) {
+            continue;
+        }
+        ScriptCommand command;
+        command.line = number;
+        for (const Word& word : words) {
+            command.source +=
+                (command.source.empty() ? "" : " ") + (word.quoted ? "\"" + word.text + "\"" : word.text);
+        }
+        if (words[0].quoted) {
+            error = "a command starts with its name, not a quoted word";
+        } else {
+            error = Read(words, command);
+        }
+        if (!error.empty()) {
+            script.errorLine = number;
+            script.error = error;
+            return script;
+        }
+        script.commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+}  // namespace tollip::app

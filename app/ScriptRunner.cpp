@@ -1,0 +1,438 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/meta/TypeRegistry.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/sdk/Sdks.h"
+#include "engine/ui/Graphic.h"
+
+namespace tollip::app {
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+std::string Describe(const PrefValue& value) {
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+        return std::to_string(*i);
+    }
+    if (const auto* f = std::get_if<float>(&value)) {
+        return nlohmann::json(*f).dump();
+    }
+    return nlohmann::json(std::get<std::string>(value)).dump();
+}
+
+std::string ComponentName(const Component& component) {
+    if (component.typeInfo() != nullptr) {
+        return component.typeInfo()->name;
+    }
+    return dynamic_cast<const Transform*>(&component) != nullptr ? "Transform" : typeid(component).name();
+}
+
+nlohmann::ordered_json TreeOf(const GameObject& object) {
+    nlohmann::ordered_json node;
+    node["name"] = object.name();
+    node["active"] = object.activeInHierarchy();
+    nlohmann::ordered_json components = nlohmann::ordered_json::array();
+    for (const auto& component : object.components()) {
+        if (component->IsAlive()) {
+            components.push_back(ComponentName(*component));
+        }
+    }
+    node["components"] = components;
+    nlohmann::ordered_json children = nlohmann::ordered_json::array();
+    for (const Transform* child : object.transform().children()) {
+        children.push_back(TreeOf(child->gameObject()));
+    }
+    node["children"] = children;
+    return node;
+}
+
+GameObject* FindAnywhere(const std::string& name) {
+    return World::current().Find(name, true);
+}
+
+// Converts the script's word into the argument a registered method takes.
+bool MakeArgument(const MethodInfo& method, const std::optional<Word>& word, Argument& argument,
+                  std::string& seen) {
+    if (method.argKind == ArgKind::kNone) {
+        if (word) {
+            seen = method.name + " takes no argument";
+            return false;
+        }
+        return true;
+    }
+    if (!word) {
+        seen = method.name + " takes an argument (" + ArgKindName(method.argKind) + ")";
+        return false;
+    }
+    const std::string& text = word->text;
+    int integer = 0;
+    float real = 0.0f;
+    switch (method.argKind) {
+        case ArgKind::kBool:
+            if (text == "true" || text == "1" || text == "false" || text == "0") {
+                argument = text == "true" || text == "1";
+                return true;
+            }
+            break;
+        case ArgKind::kInt:
+            if (ParseInt(text, integer)) {
+                argument = integer;
+                return true;
+            }
+            break;
+        case ArgKind::kFloat:
+            if (ParseFloat(text, real)) {
+                argument = real;
+                return true;
+            }
+            break;
+        case ArgKind::kEnum:
+            argument = ParseInt(text, integer) ? Argument(integer) : Argument(text);
+            return true;
+        case ArgKind::kString:
+            argument = text;
+            return true;
+        case ArgKind::kObject: {
+            const std::string path = !text.empty() && text.front() == '@' ? text.substr(1) : text;
+            GameObject* object = FindAnywhere(path);
+            if (object == nullptr) {
+                seen = "no object named '" + path + "' to pass";
+                return false;
+            }
+            argument = static_cast<Object*>(object);
+            return true;
+        }
+        case ArgKind::kNone:
+            break;
+    }
+    seen = "'" + text + "' is not a " + ArgKindName(method.argKind);
+    return false;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string scriptName, bool echo)
+    : commands_(std::move(commands)), scriptName_(std::move(scriptName)), echo_(echo) {
+    sinkId_ = Log::AddSink([this](const LogLine& line) { logLines_.push_back(line.text); });
+}
+
+ScriptRunner::~ScriptRunner() {
+    Log::RemoveSink(sinkId_);
+}
+
+bool ScriptRunner::idle() const {
+    return framesLeft_ <= 0 && Time::unscaledTime() >= waitUntil_;
+}
+
+void ScriptRunner::BeforeFrame() {
+    if (failed_ || quit_) {
+        return;
+    }
+    if (framesLeft_ > 0) {
+        --framesLeft_;
+        return;
+    }
+    if (Time::unscaledTime() < waitUntil_) {
+        return;
+    }
+    while (next_ < commands_.size()) {
+        const ScriptCommand& command = commands_[next_++];
+        if (echo_) {
+            std::printf("[%s:%d] %s\n", scriptName_.c_str(), command.line, command.source.c_str());
+            std::fflush(stdout);
+        }
+        std::string seen;
+        if (!Execute(command, seen)) {
+            failed_ = true;
+            failure_ = scriptName_ + ":" + std::to_string(command.line) + ": " + command.source + ": " + seen;
+            return;
+        }
+        if (quit_) {
+            return;
+        }
+        if (command.kind == CommandKind::kWait) {
+            // Seconds of the game's unscaled clock, whose frames last exactly 1/60 s headless.
+            waitUntil_ = Time::unscaledTime() + command.numbers[0] - 1e-6;
+            if (command.numbers[0] > 0.0f) {
+                return;
+            }
+        }
+        if (command.kind == CommandKind::kFrames && command.numbers[0] > 0.0f) {
+            framesLeft_ = static_cast<int>(command.numbers[0]) - 1;
+            return;
+        }
+    }
+}
+
+bool ScriptRunner::Press(const std::string& name, bool down, bool up, std::string& seen) {
+    const std::optional<Vec2> centre = Input::LocateElement(name);
+    if (!centre) {
+        seen = "no visible UI element named '" + name + "'";
+        return false;
+    }
+    int finger = 0;
+    if (down) {
+        finger = nextFinger_++;
+        heldFingers_[name] = finger;
+        InputFeed::TouchDown(finger, centre->x, centre->y);
+    }
+    if (up) {
+        const auto held = heldFingers_.find(name);
+        if (held == heldFingers_.end()) {
+            seen = "'" + name + "' is not held down";
+            return false;
+        }
+        InputFeed::TouchUp(held->second, centre->x, centre->y);
+        heldFingers_.erase(held);
+    }
+    return true;
+}
+
+bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
+    World& world = World::current();
+    switch (command.kind) {
+        case CommandKind::kWait:
+        case CommandKind::kFrames:
+            return true;
+        case CommandKind::kTap:
+            return Press(command.name, true, true, seen);
+        case CommandKind::kDown:
+            return Press(command.name, true, false, seen);
+        case CommandKind::kUp:
+            return Press(command.name, false, true, seen);
+        case CommandKind::kTouch: {
+            const int id = static_cast<int>(command.numbers[0]);
+            const float x = command.numbers[1];
+            const float y = command.numbers[2];
+            if (command.member == "down") {
+                InputFeed::TouchDown(id, x, y);
+            } else if (command.member == "move") {
+                InputFeed::TouchMove(id, x, y);
+            } else {
+                InputFeed::TouchUp(id, x, y);
+            }
+            return true;
+        }
+        case CommandKind::kJoystick: {
+            const Vec2 axis{command.numbers[0], command.numbers[1]};
+            // A centred stick lets go, so the keyboard and pads can walk again.
+            InputFeed::HoldJoystick(axis == Vec2(0.0f) ? std::nullopt : std::optional<Vec2>(axis));
+            return true;
+        }
+        case CommandKind::kAim: {
+            GameObject* target = world.Find(command.name, true);
+            Camera* camera = Camera::main();
+            if (target == nullptr || camera == nullptr) {
+                seen = target == nullptr ? "no object named '" + command.name + "'" : "no camera to aim with";
+                return false;
+            }
+            const Vec3 towards = target->transform().position() - camera->transform().position();
+            if (glm::length(towards) < 1e-5f) {
+                seen = "the camera is at the target";
+                return false;
+            }
+            const Vec3 direction = glm::normalize(towards);
+            const float yaw = std::atan2(direction.x, direction.z) * kRad2Deg;
+            const float pitch = -std::asin(mathf::Clamp(direction.y, -1.0f, 1.0f)) * kRad2Deg;
+            // The body turns, the camera tilts: first-person look, as the drags do it.
+            GameObject* player = world.Find("Player", true);
+            if (player != nullptr && camera->transform().IsChildOf(player->transform()) &&
+                &camera->transform() != &player->transform()) {
+                player->transform().SetEulerAngles({0.0f, yaw, 0.0f});
+                camera->transform().SetLocalEulerAngles({pitch, 0.0f, 0.0f});
+            } else {
+                camera->transform().SetEulerAngles({pitch, yaw, 0.0f});
+            }
+            return true;
+        }
+        case CommandKind::kTeleportTo:
+        case CommandKind::kTeleportPoint: {
+            GameObject* player = world.Find("Player", true);
+            if (player == nullptr) {
+                seen = "no object named 'Player'";
+                return false;
+            }
+            Vec3 point{0.0f};
+            if (command.kind == CommandKind::kTeleportTo) {
+                GameObject* target = world.Find(command.name, true);
+                if (target == nullptr) {
+                    seen = "no object named '" + command.name + "'";
+                    return false;
+                }
+                point = target->transform().position();
+            } else {
+                point = {command.numbers[0], command.numbers[1], command.numbers[2]};
+            }
+            player->transform().SetPosition(point);
+            return true;
+        }
+        case CommandKind::kCall: {
+            GameObject* object = world.Find(command.name, true);
+            if (object == nullptr) {
+                seen = "no object named '" + command.name + "'";
+                return false;
+            }
+            const size_t dot = command.member.find('.');
+            const std::string typeName = command.member.substr(0, dot);
+            const std::string methodName = command.member.substr(dot + 1);
+            const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+            if (type == nullptr) {
+                seen = "no registered type '" + typeName + "'";
+                return false;
+            }
+            Component* target = nullptr;
+            for (const auto& component : object->components()) {
+                if (component->IsAlive() && component->typeInfo() != nullptr &&
+                    component->typeInfo()->IsA(*type)) {
+                    target = component.get();
+                    break;
+                }
+            }
+            if (target == nullptr) {
+                seen = "'" + command.name + "' has no " + typeName;
+                return false;
+            }
+            const MethodInfo* method = target->typeInfo()->FindMethod(methodName);
+            if (method == nullptr) {
+                seen = typeName + " has no method '" + methodName + "'";
+                return false;
+            }
+            Argument argument;
+            if (!MakeArgument(*method, command.value, argument, seen)) {
+                return false;
+            }
+            if (!method->accepts(argument, seen)) {
+                return false;
+            }
+            method->invoke(*target, argument);
+            return true;
+        }
+        case CommandKind::kSetPref: {
+            const Word& value = *command.value;
+            int integer = 0;
+            float real = 0.0f;
+            if (!value.quoted && ParseInt(value.text, integer)) {
+                PlayerPrefs::SetInt(command.name, integer);
+            } else if (!value.quoted && ParseFloat(value.text, real)) {
+                PlayerPrefs::SetFloat(command.name, real);
+            } else {
+                PlayerPrefs::SetString(command.name, value.text);
+            }
+            return true;
+        }
+        case CommandKind::kExpectPref: {
+            const Word& value = *command.value;
+            const PrefValue* stored = PlayerPrefs::store().Find(command.name);
+            const bool expectMissing = !value.quoted && value.text == "missing";
+            if (stored == nullptr || expectMissing) {
+                seen = stored == nullptr ? "missing" : Describe(*stored);
+                return stored == nullptr && expectMissing;
+            }
+            seen = Describe(*stored);
+            int integer = 0;
+            float real = 0.0f;
+            if (const auto* i = std::get_if<int32_t>(stored)) {
+                return !value.quoted && ParseInt(value.text, integer) && integer == *i;
+            }
+            if (const auto* f = std::get_if<float>(stored)) {
+                return !value.quoted && ParseFloat(value.text, real) &&
+                       std::fabs(real - *f) <= 1e-5f * std::max(1.0f, std::fabs(*f));
+            }
+            return std::get<std::string>(*stored) == value.text;
+        }
+        case CommandKind::kExpectActive: {
+            const GameObject* object = world.Find(command.name, true);
+            const bool active = object != nullptr && object->activeInHierarchy();
+            seen = object == nullptr ? "no such object" : active ? "active" : "inactive";
+            return active == command.expected;
+        }
+        case CommandKind::kExpectText: {
+            const GameObject* object = world.Find(command.name, true);
+            const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+            if (text == nullptr) {
+                seen = object == nullptr ? "no object named '" + command.name + "'"
+                                         : "'" + command.name + "' has no Text";
+                return false;
+            }
+            seen = nlohmann::json(text->text).dump();
+            return text->text == command.value->text;
+        }
+        case CommandKind::kExpectLog:
+            for (const std::string& line : logLines_) {
+                if (line.find(command.name) != std::string::npos) {
+                    return true;
+                }
+            }
+            seen = "no such line among " + std::to_string(logLines_.size()) + " log lines";
+            return false;
+        case CommandKind::kExpectEvent: {
+            const sdk::EventJournal& journal = sdk::SdkSystem::Current().journal();
+            if (journal.Contains(command.name)) {
+                return true;
+            }
+            seen = std::to_string(journal.events().size()) + " events, none named that";
+            return false;
+        }
+        case CommandKind::kDump: {
+            nlohmann::ordered_json dump;
+            if (command.name == "prefs") {
+                dump = nlohmann::ordered_json::object();
+                for (const auto& [key, value] : PlayerPrefs::store().entries()) {
+                    std::visit([&](const auto& v) { dump[key] = v; }, value);
+                }
+            } else if (command.name == "events") {
+                dump = nlohmann::ordered_json::array();
+                for (const sdk::JournalEvent& event : sdk::SdkSystem::Current().journal().events()) {
+                    dump.push_back(sdk::EventJournal::ToJson(event));
+                }
+            } else {
+                dump = nlohmann::ordered_json::array();
+                for (const Scene* scene : world.loadedScenes()) {
+                    nlohmann::ordered_json roots = nlohmann::ordered_json::array();
+                    for (const GameObject* root : scene->GetRootGameObjects()) {
+                        roots.push_back(TreeOf(*root));
+                    }
+                    dump.push_back({{"scene", scene->name()}, {"objects", roots}});
+                }
+            }
+            std::printf("%s\n", dump.dump().c_str());
+            std::fflush(stdout);
+            return true;
+        }
+        case CommandKind::kAds:
+            return sdk::SdkSystem::Current().SetAdsState(command.name, &seen);
+        case CommandKind::kPause:
+            Application::Pause();
+            return true;
+        case CommandKind::kResume:
+            Application::Resume();
+            return true;
+        case CommandKind::kQuit:
+            Application::Quit();
+            quit_ = true;
+            return true;
+    }
+    return true;
+}
+
+}  // namespace tollip::app

@@ -1,0 +1,56 @@
+#pragma once
+// Runs an automation script against the current world, frame by frame: before each frame the
+// runner carries out every command that is due, up to the next one that lets the game run
+// (wait, frames). The first expectation that fails ends the run, naming its line and what it
+// saw.
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+
+namespace tollip::app {
+
+class ScriptRunner {
+  public:
+    // `scriptName` names the script in messages; `echo` prints each command as it runs.
+    ScriptRunner(std::vector<ScriptCommand> commands, std::string scriptName, bool echo);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // Before each frame of the current world.
+    void BeforeFrame();
+
+    bool finished() const { return failed_ || (next_ >= commands_.size() && idle()); }
+    bool failed() const { return failed_; }
+    // The script ended with quit.
+    bool quitRequested() const { return quit_; }
+    const std::string& failure() const { return failure_; }
+    // 0 while every expectation held, 1 after one failed.
+    int exitCode() const { return failed_ ? 1 : 0; }
+
+  private:
+    bool idle() const;
+    // False when the command failed; `seen` says what was found instead.
+    bool Execute(const ScriptCommand& command, std::string& seen);
+    bool Press(const std::string& name, bool down, bool up, std::string& seen);
+
+    std::vector<ScriptCommand> commands_;
+    std::string scriptName_;
+    bool echo_ = false;
+    size_t next_ = 0;
+    double waitUntil_ = -1.0;
+    int framesLeft_ = 0;
+    bool failed_ = false;
+    bool quit_ = false;
+    std::string failure_;
+    std::vector<std::string> logLines_;
+    int sinkId_ = 0;
+    std::map<std::string, int> heldFingers_;
+    int nextFinger_ = 1000;
+};
+
+}  // namespace tollip::app

@@ -1,0 +1,107 @@
+#include "engine/audio/AudioClip.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/platform/ContentDirectory.h"
+
+namespace tollip {
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<AudioClip>>& LoadedClips() {
+    static std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
+    return clips;
+}
+
+bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate)
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      channels_(channels == 2 ? 2 : 1),
+      sampleRate_(sampleRate > 0 ? sampleRate : 44100) {
+    samples_.resize(samples_.size() - samples_.size() % static_cast<size_t>(channels_));
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path, std::string& error) {
+    std::vector<uint8_t> bytes;
+    if (!ReadBytes(path, bytes)) {
+        error = path + ": cannot be read";
+        return nullptr;
+    }
+    const std::filesystem::path file(path);
+    const std::string extension = file.extension().string();
+    std::string reason;
+    std::shared_ptr<AudioClip> clip;
+    if (extension == ".ogg") {
+        clip = FromOgg(file.stem().string(), bytes, reason);
+    } else {
+        clip = FromWav(file.stem().string(), bytes, reason);
+    }
+    if (!clip) {
+        error = path + ": " + reason;
+    }
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name, std::string& error) {
+    auto& loaded = LoadedClips();
+    const std::string key(name);
+    if (const auto found = loaded.find(key); found != loaded.end()) {
+        return found->second;
+    }
+    std::vector<std::string> candidates;
+    const std::filesystem::path given(key);
+    if (given.has_extension()) {
+        candidates.push_back(ContentDirectory::Resolve(key));
+        candidates.push_back(ContentDirectory::Resolve("sounds/" + key));
+    } else {
+        for (const char* extension : {".wav", ".ogg"}) {
+            candidates.push_back(ContentDirectory::Resolve("sounds/" + key + extension));
+            candidates.push_back(ContentDirectory::Resolve(key + extension));
+        }
+    }
+    for (const std::string& candidate : candidates) {
+        if (std::filesystem::is_regular_file(candidate)) {
+            std::shared_ptr<AudioClip> clip = LoadFile(candidate, error);
+            if (clip) {
+                loaded[key] = clip;
+            }
+            return clip;
+        }
+    }
+    error = "no sound named '" + key + "' under " + ContentDirectory::Resolve("sounds");
+    return nullptr;
+}
+
+void AudioClip::ForgetLoaded() {
+    LoadedClips().clear();
+}
+
+bool FieldCodec<AudioClipRef>::Read(const nlohmann::json& value, AudioClipRef& out, LoadContext&,
+                                    std::string& error) {
+    if (value.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (!value.is_string()) {
+        error = "expected the name of a sound, found " + detail::DescribeJson(value);
+        return false;
+    }
+    out = AudioClip::Load(value.get<std::string>(), error);
+    return out != nullptr;
+}
+
+}  // namespace tollip

@@ -1,0 +1,142 @@
+#include "engine/platform/BuildSettings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace tollip {
+namespace {
+
+struct SettingsState {
+    std::string directory = "content";
+    bool loaded = false;
+    std::string error;
+    nlohmann::json values;
+    std::map<std::string, std::string, std::less<>> overrides;
+};
+
+SettingsState& State() {
+    static SettingsState state;
+    return state;
+}
+
+std::string SettingsPath(const SettingsState& state) {
+    return (std::filesystem::path(state.directory) / "build_settings.json").string();
+}
+
+int LineOf(const std::string& text, size_t byte) {
+    int line = 1;
+    for (size_t i = 0; i < byte && i < text.size(); ++i) {
+        line += text[i] == '\n' ? 1 : 0;
+    }
+    return line;
+}
+
+void Load(SettingsState& state) {
+    state.loaded = true;
+    state.error.clear();
+    state.values = nlohmann::json::object();
+    const std::string path = SettingsPath(state);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        state.error = path + ": cannot be read";
+        return;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string content = text.str();
+    try {
+        state.values = nlohmann::json::parse(content, nullptr, true, true);
+    } catch (const nlohmann::json::parse_error& failure) {
+        state.error = path + ":" + std::to_string(LineOf(content, failure.byte)) + ": malformed JSON";
+        return;
+    }
+    if (!state.values.is_object()) {
+        state.error = path + ":1: expected a JSON object of settings";
+    }
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+}  // namespace
+
+void BuildSettings::SetContentDirectory(std::string directory) {
+    SettingsState& state = State();
+    state.directory = std::move(directory);
+    state.loaded = false;
+}
+
+const std::string& BuildSettings::contentDirectory() {
+    return State().directory;
+}
+
+void BuildSettings::SetOverrides(std::string_view pairs) {
+    SettingsState& state = State();
+    state.overrides.clear();
+    while (!pairs.empty()) {
+        const size_t end = pairs.find_first_of(";\n");
+        const std::string_view entry = Trimmed(pairs.substr(0, end));
+        pairs = end == std::string_view::npos ? std::string_view() : pairs.substr(end + 1);
+        if (entry.empty()) {
+            continue;
+        }
+        const size_t equals = entry.find('=');
+        if (equals == std::string_view::npos || equals == 0) {
+            Log::Warning("build settings override \"" + std::string(entry) + "\" is not key=value; ignored");
+            continue;
+        }
+        state.overrides[std::string(Trimmed(entry.substr(0, equals)))] =
+            std::string(Trimmed(entry.substr(equals + 1)));
+    }
+}
+
+std::optional<std::string> BuildSettings::Get(std::string_view key, std::string* error) {
+    SettingsState& state = State();
+    if (const auto overridden = state.overrides.find(key); overridden != state.overrides.end()) {
+        return overridden->second;
+    }
+    if (!state.loaded) {
+        Load(state);
+    }
+    const auto fail = [&](std::string reason) -> std::optional<std::string> {
+        if (error != nullptr) {
+            *error = std::move(reason);
+        }
+        return std::nullopt;
+    };
+    if (!state.error.empty()) {
+        return fail(state.error);
+    }
+    const auto found = state.values.find(std::string(key));
+    if (found == state.values.end()) {
+        return fail(SettingsPath(state) + ": no setting '" + std::string(key) + "'");
+    }
+    if (!found->is_string()) {
+        return fail(SettingsPath(state) + ": setting '" + std::string(key) + "' is not a string");
+    }
+    return found->get<std::string>();
+}
+
+std::optional<std::string> BuildSettings::StorePageUrl(std::string* error) {
+    const std::optional<std::string> address = Get(build_setting::kStorePageAddress, error);
+    const std::optional<std::string> package = Get(build_setting::kPackageId, error);
+    if (!address || !package) {
+        return std::nullopt;
+    }
+    return *address + "?id=" + *package;
+}
+
+}  // namespace tollip

@@ -1,0 +1,41 @@
+#pragma once
+// Build settings: values issued for this game by outside services (the app-open ad unit id, the
+// mediation app key and network name, the package id, the store page address) that code must not
+// hold as literals. They are read from <content dir>/build_settings.json, a flat JSON object of
+// strings (comments allowed); the build may override any of them (the CMake cache variable
+// TOLLIP_BUILD_SETTINGS_OVERRIDES, which the application hands to SetOverrides).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tollip {
+
+namespace build_setting {
+inline constexpr std::string_view kAppOpenAdUnitId = "app_open_ad_unit_id";
+inline constexpr std::string_view kMediationAppKey = "mediation_app_key";
+inline constexpr std::string_view kMediationNetworkName = "mediation_network_name";
+inline constexpr std::string_view kPackageId = "package_id";
+// The store's app-details page; the game appends "?id=" and the package id.
+inline constexpr std::string_view kStorePageAddress = "store_page_address";
+}  // namespace build_setting
+
+class BuildSettings {
+  public:
+    // The content folder the file is read from ("content" until told). Forgets what was read.
+    static void SetContentDirectory(std::string directory);
+    static const std::string& contentDirectory();
+
+    // "key=value" pairs separated by ';' or new lines; they win over the file. Blank entries are
+    // skipped; an entry without '=' is reported and skipped.
+    static void SetOverrides(std::string_view pairs);
+
+    // The value of `key`, or empty with a reason naming the file (missing file, malformed JSON
+    // with its line, missing key, or a value that is not a string).
+    static std::optional<std::string> Get(std::string_view key, std::string* error = nullptr);
+
+    // The store page of this game: the store page address with the package id as "id".
+    static std::optional<std::string> StorePageUrl(std::string* error = nullptr);
+};
+
+}  // namespace tollip

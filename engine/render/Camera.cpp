@@ -1,0 +1,119 @@
+#include "engine/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Screen.h"
+#include "engine/meta/TypeRegistry.h"
+#include "engine/render/RenderSystem.h"
+
+namespace tollip {
+
+Camera* Camera::main() {
+    World* world = World::currentOrNull();
+    if (world == nullptr) {
+        return nullptr;
+    }
+    Camera* first = nullptr;
+    for (GameObject* object : world->AllObjects()) {
+        if (!object->activeInHierarchy()) {
+            continue;
+        }
+        for (Camera* camera : object->GetComponents<Camera>()) {
+            if (!camera->enabled()) {
+                continue;
+            }
+            if (object->CompareTag("MainCamera")) {
+                return camera;
+            }
+            if (first == nullptr) {
+                first = camera;
+            }
+        }
+    }
+    return first;
+}
+
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
+
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight()));
+}
+
+Ray Camera::ViewportPointToRay(const Vec2& viewportPoint) const {
+    const float halfHeight = std::tan(fieldOfView * 0.5f * kDeg2Rad);
+    const Vec2 ndc = viewportPoint * 2.0f - 1.0f;
+    const Vec3 local = glm::normalize(Vec3{ndc.x * halfHeight * aspect(), ndc.y * halfHeight, 1.0f});
+    const Transform& view = transform();
+    const Vec3 direction = glm::normalize(view.TransformDirection(local));
+    // The near plane is nearClipPlane along forward, so a slanted ray meets it further out.
+    const float alongForward = glm::dot(direction, view.forward());
+    const float toNearPlane = alongForward > 1e-6f ? nearClipPlane / alongForward : nearClipPlane;
+    return Ray{view.position() + direction * toNearPlane, direction};
+}
+
+Ray Camera::ScreenPointToRay(const Vec2& pixel) const {
+    const Vec2 size{static_cast<float>(pixelWidth()), static_cast<float>(std::max(1, pixelHeight()))};
+    return ViewportPointToRay(pixel / size);
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& worldPoint) const {
+    const Vec3 local = glm::inverse(transform().rotation()) * (worldPoint - transform().position());
+    const float halfHeight = std::tan(fieldOfView * 0.5f * kDeg2Rad);
+    if (std::fabs(local.z) < 1e-6f) {
+        return {0.0f, 0.0f, local.z};
+    }
+    const Vec2 ndc{local.x / (local.z * halfHeight * aspect()), local.y / (local.z * halfHeight)};
+    const Vec2 viewport = (ndc + 1.0f) * 0.5f;
+    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()),
+            local.z};
+}
+
+Mat4 Camera::worldToCameraMatrix() const {
+    // Without scale: a camera's view does not stretch with its object.
+    const Transform& view = transform();
+    const Mat4 cameraToWorld = glm::translate(Mat4(1.0f), view.position()) * glm::mat4_cast(view.rotation());
+    return glm::inverse(cameraToWorld);
+}
+
+Mat4 Camera::projectionMatrix() const {
+    return glm::perspectiveLH_NO(fieldOfView * kDeg2Rad, aspect(), nearClipPlane, farClipPlane);
+}
+
+void Camera::OnEnable() {
+    if (auto* system = gameObject().world().GetSystem<RenderSystem>()) {
+        system->Enrol(*this);
+    }
+}
+
+void Camera::OnDisable() {
+    if (auto* system = gameObject().world().GetSystem<RenderSystem>()) {
+        system->Withdraw(*this);
+    }
+}
+
+namespace {
+
+const bool kEnumRegistered = TypeRegistry::RegisterEnum<CameraClearFlags>(
+    "CameraClearFlags", {{"SolidColor", 0}, {"Depth", 1}, {"DepthOnly", 1}, {"Nothing", 2}});
+
+const bool kRegistered = TypeRegistry::Register<Camera, Behaviour>("Camera", [](auto& type) {
+    type.Field("fieldOfView", &Camera::fieldOfView);
+    type.Field("nearClipPlane", &Camera::nearClipPlane);
+    type.Field("farClipPlane", &Camera::farClipPlane);
+    type.Field("depth", &Camera::depth);
+    type.Field("clearFlags", &Camera::clearFlags);
+    type.Field("backgroundColor", &Camera::backgroundColor);
+    type.Field("cullingMask", &Camera::cullingMask);
+});
+
+}  // namespace
+
+}  // namespace tollip

@@ -1,0 +1,36 @@
+#include "engine/render/Light.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/meta/TypeRegistry.h"
+#include "engine/render/RenderSystem.h"
+
+namespace tollip {
+
+void Light::OnEnable() {
+    if (auto* system = gameObject().world().GetSystem<RenderSystem>()) {
+        system->Enrol(*this);
+    }
+}
+
+void Light::OnDisable() {
+    if (auto* system = gameObject().world().GetSystem<RenderSystem>()) {
+        system->Withdraw(*this);
+    }
+}
+
+namespace {
+
+const bool kEnumRegistered =
+    TypeRegistry::RegisterEnum<LightType>("LightType", {{"Spot", 0}, {"Directional", 1}, {"Point", 2}});
+
+const bool kRegistered = TypeRegistry::Register<Light, Behaviour>("Light", [](auto& type) {
+    type.Field("type", &Light::type);
+    type.Field("color", &Light::color);
+    type.Field("intensity", &Light::intensity);
+    type.Field("range", &Light::range);
+    type.Field("spotAngle", &Light::spotAngle);
+});
+
+}  // namespace
+}  // namespace tollip

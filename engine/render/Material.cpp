@@ -1,0 +1,178 @@
+#include "engine/render/Material.h"
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/platform/ContentDirectory.h"
+
+namespace tollip {
+namespace {
+
+std::unordered_map<std::string, MaterialRef>& LoadedMaterials() {
+    static std::unordered_map<std::string, MaterialRef> materials;
+    return materials;
+}
+
+int LineOf(const std::string& text, size_t byte) {
+    int line = 1;
+    for (size_t i = 0; i < byte && i < text.size(); ++i) {
+        line += text[i] == '\n' ? 1 : 0;
+    }
+    return line;
+}
+
+bool ReadMaterial(const nlohmann::json& json, Material& material, std::string& error) {
+    if (!json.is_object()) {
+        error = "expected an object";
+        return false;
+    }
+    for (const auto& [key, value] : json.items()) {
+        Color color;
+        if (key == "color" || key == "emission") {
+            if (!detail::ReadColor(value, color, error)) {
+                error = "'" + key + "': " + error;
+                return false;
+            }
+            material.SetColor(key == "color" ? material_property::kColor : material_property::kEmissionColor,
+                              color);
+        } else if (key == "colors") {
+            if (!value.is_object()) {
+                error = "'colors': expected an object of named colours";
+                return false;
+            }
+            for (const auto& [property, named] : value.items()) {
+                if (!detail::ReadColor(named, color, error)) {
+                    error = "'colors." + property + "': " + error;
+                    return false;
+                }
+                material.SetColor(property, color);
+            }
+        } else if (key == "texture") {
+            if (!value.is_null()) {
+                if (!value.is_string()) {
+                    error = "'texture': expected the path of an image";
+                    return false;
+                }
+                TextureRef texture = Texture::Load(value.get<std::string>(), error);
+                if (!texture) {
+                    return false;
+                }
+                material.SetMainTexture(std::move(texture));
+            }
+        } else if (key == "textureOffset" || key == "textureScale") {
+            Vec2 pair{0.0f};
+            if (!detail::ReadFloats(value, &pair.x, 2, 2, error)) {
+                error = "'" + key + "': " + error;
+                return false;
+            }
+            key == "textureOffset" ? material.SetMainTextureOffset(pair) : material.SetMainTextureScale(pair);
+        } else {
+            error = "unknown key '" + key + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Material::Material(std::string name) : name_(std::move(name)) {
+    colors_.push_back({std::string(material_property::kColor), Color::White()});
+}
+
+std::shared_ptr<Material> Material::CopyOf(const Material& original) {
+    auto copy = std::make_shared<Material>(original);
+    copy->name_ = original.name_ + " (Instance)";
+    return copy;
+}
+
+Color Material::GetColor(std::string_view property) const {
+    for (const NamedColor& named : colors_) {
+        if (named.property == property) {
+            return named.value;
+        }
+    }
+    return Color::Clear();
+}
+
+void Material::SetColor(std::string_view property, const Color& color) {
+    for (NamedColor& named : colors_) {
+        if (named.property == property) {
+            named.value = color;
+            return;
+        }
+    }
+    colors_.push_back({std::string(property), color});
+}
+
+bool Material::HasColor(std::string_view property) const {
+    for (const NamedColor& named : colors_) {
+        if (named.property == property) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Material::SetTextureOffset(std::string_view property, const Vec2& offset) {
+    if (property == material_property::kMainTexture) {
+        mainTextureOffset_ = offset;
+    }
+}
+
+Vec2 Material::GetTextureOffset(std::string_view property) const {
+    return property == material_property::kMainTexture ? mainTextureOffset_ : Vec2{0.0f};
+}
+
+MaterialRef Material::Load(std::string_view name, std::string& error) {
+    auto& loaded = LoadedMaterials();
+    const std::string key(name);
+    if (const auto found = loaded.find(key); found != loaded.end()) {
+        return found->second;
+    }
+    const std::string path = ContentDirectory::Resolve("materials/" + key + ".json");
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = path + ": no material named '" + key + "'";
+        return nullptr;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string content = text.str();
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(content, nullptr, true, true);
+    } catch (const nlohmann::json::parse_error& failure) {
+        error = path + ":" + std::to_string(LineOf(content, failure.byte)) + ": malformed JSON";
+        return nullptr;
+    }
+    auto material = std::make_shared<Material>(key);
+    std::string reason;
+    if (!ReadMaterial(json, *material, reason)) {
+        error = path + ": " + reason;
+        return nullptr;
+    }
+    loaded[key] = material;
+    return material;
+}
+
+void Material::ForgetLoaded() {
+    LoadedMaterials().clear();
+}
+
+bool FieldCodec<MaterialRef>::Read(const nlohmann::json& value, MaterialRef& out, LoadContext&,
+                                   std::string& error) {
+    if (value.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (!value.is_string()) {
+        error = "expected the name of a material, found " + detail::DescribeJson(value);
+        return false;
+    }
+    out = Material::Load(value.get<std::string>(), error);
+    return out != nullptr;
+}
+
+}  // namespace tollip

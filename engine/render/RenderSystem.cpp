@@ -1,0 +1,203 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/UiOverlay.h"
+
+namespace tollip {
+namespace {
+
+RenderSystem::OverlayBuilder& Overlay() {
+    static RenderSystem::OverlayBuilder builder;
+    return builder;
+}
+
+// The six planes of a view volume, each as (normal, distance) with the inside positive.
+struct Frustum {
+    std::array<Vec4, 6> planes;
+
+    explicit Frustum(const Mat4& viewProjection) {
+        const Mat4 m = glm::transpose(viewProjection);
+        planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+        for (Vec4& plane : planes) {
+            plane /= glm::length(Vec3(plane));
+        }
+    }
+    bool Touches(const Vec3& centre, float radius) const {
+        for (const Vec4& plane : planes) {
+            if (glm::dot(Vec3(plane), centre) + plane.w < -radius) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+bool Visible(const Behaviour& behaviour, uint32_t cullingMask) {
+    const GameObject& object = behaviour.gameObject();
+    return behaviour.enabled() && object.activeInHierarchy() &&
+           (cullingMask >> (object.layer() & 31) & 1u) != 0;
+}
+
+void AddRibbon(const std::vector<Vec3>& points, float startWidth, float endWidth, const Color& startColor,
+               const Color& endColor, const Vec3& eye, std::vector<ColoredVertex>& out) {
+    const size_t count = points.size();
+    for (size_t i = 0; i + 1 < count; ++i) {
+        const float t0 = static_cast<float>(i) / static_cast<float>(count - 1);
+        const float t1 = static_cast<float>(i + 1) / static_cast<float>(count - 1);
+        const Vec3& a = points[i];
+        const Vec3& b = points[i + 1];
+        const Vec3 along = b - a;
+        Vec3 side = glm::cross(along, eye - (a + b) * 0.5f);
+        if (glm::dot(side, side) < 1e-12f) {
+            continue;
+        }
+        side = glm::normalize(side);
+        const Vec3 sa = side * (mathf::LerpUnclamped(startWidth, endWidth, t0) * 0.5f);
+        const Vec3 sb = side * (mathf::LerpUnclamped(startWidth, endWidth, t1) * 0.5f);
+        const Color ca = Color::Lerp(startColor, endColor, t0);
+        const Color cb = Color::Lerp(startColor, endColor, t1);
+        out.insert(out.end(),
+                   {{a - sa, ca}, {b - sb, cb}, {b + sb, cb}, {a - sa, ca}, {b + sb, cb}, {a + sa, ca}});
+    }
+}
+
+}  // namespace
+
+RenderSystem* RenderSystem::current() {
+    World* world = World::currentOrNull();
+    return world != nullptr ? world->GetSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::SetOverlayBuilder(OverlayBuilder builder) {
+    Overlay() = std::move(builder);
+}
+
+void RenderSystem::OnRender() {
+    if (!Graphics::renderingEnabled()) {
+        return;
+    }
+    Graphics::backend().Draw(Gather());
+}
+
+const RenderFrame& RenderSystem::Gather() {
+    frame_.Clear();
+    frame_.width = Screen::width();
+    frame_.height = Screen::height();
+    std::vector<Camera*> order;
+    for (Camera* camera : cameras_) {
+        if (camera->enabled() && camera->gameObject().activeInHierarchy()) {
+            order.push_back(camera);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* camera : order) {
+        GatherView(*camera, frame_.AddView());
+    }
+    AppendUiOverlay(frame_.overlay);
+    if (Overlay()) {
+        Overlay()(frame_.overlay);
+    }
+    return frame_;
+}
+
+void RenderSystem::GatherView(const Camera& camera, CameraView& view) {
+    view.view = camera.worldToCameraMatrix();
+    view.projection = camera.projectionMatrix();
+    view.position = camera.transform().position();
+    view.background = camera.backgroundColor;
+    view.clearColor = camera.clearFlags == CameraClearFlags::kSolidColor;
+    view.clearDepth = camera.clearFlags != CameraClearFlags::kNothing;
+    view.environment = RenderSettings::environment();
+    const uint32_t mask = camera.cullingMask;
+    const Frustum frustum(view.projection * view.view);
+
+    for (const MeshRenderer* renderer : meshes_) {
+        if (!Visible(*renderer, mask) || renderer->materialCount() == 0) {
+            continue;
+        }
+        const Mat4 model = renderer->transform().localToWorldMatrix();
+        const MeshData& mesh = PrimitiveMesh(renderer->mesh);
+        const Vec3 localCentre = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
+        const Vec3 centre = Vec3(model * Vec4(localCentre, 1.0f));
+        const float scale =
+            std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+        const float radius = glm::length(mesh.boundsMax - localCentre) * scale;
+        if (!frustum.Touches(centre, radius)) {
+            continue;
+        }
+        for (const MaterialRef& material : renderer->sharedMaterials()) {
+            if (!material) {
+                continue;
+            }
+            MeshDraw& draw = view.meshes.emplace_back();
+            draw.mesh = renderer->mesh;
+            draw.model = model;
+            draw.color = material->color();
+            draw.emission = material->emissionColor();
+            draw.texture = material->mainTexture().get();
+            draw.textureOffset = material->mainTextureOffset();
+            draw.textureScale = material->mainTextureScale();
+        }
+    }
+
+    for (const Light* light : lights_) {
+        if (!Visible(*light, mask)) {
+            continue;
+        }
+        LightDraw& draw = view.lights.emplace_back();
+        draw.type = static_cast<int>(light->type);
+        draw.position = light->transform().position();
+        draw.direction = light->transform().forward();
+        draw.radiance = Vec3{light->color.r, light->color.g, light->color.b} * light->intensity;
+        draw.range = light->range;
+        draw.cosHalfAngle = std::cos(light->spotAngle * 0.5f * kDeg2Rad);
+    }
+
+    for (const LineRenderer* line : lines_) {
+        if (Visible(*line, mask) && line->positionCount() >= 2) {
+            AddRibbon(line->WorldPositions(), line->startWidth, line->endWidth, line->startColor,
+                      line->endColor, view.position, view.triangles);
+        }
+    }
+
+    const Quat cameraRotation = camera.transform().rotation();
+    const Vec3 right = cameraRotation * axis::kRight;
+    const Vec3 up = cameraRotation * axis::kUp;
+    for (const ParticleSystem* system : particles_) {
+        if (!Visible(*system, mask)) {
+            continue;
+        }
+        for (const Particle& particle : system->particles()) {
+            const Vec3 r = right * (particle.size * 0.5f);
+            const Vec3 u = up * (particle.size * 0.5f);
+            const Vec3& p = particle.position;
+            const Color& c = particle.color;
+            view.triangles.insert(view.triangles.end(), {{p - r - u, c},
+                                                         {p + r - u, c},
+                                                         {p + r + u, c},
+                                                         {p - r - u, c},
+                                                         {p + r + u, c},
+                                                         {p - r + u, c}});
+        }
+    }
+}
+
+namespace {
+// Drawing comes after every other system of the render moment.
+const bool kRegistered = RegisterWorldSystem(1000, [] { return std::make_unique<RenderSystem>(); });
+}  // namespace
+
+}  // namespace tollip

@@ -1,0 +1,83 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <unordered_map>
+
+#include "engine/platform/ContentDirectory.h"
+
+namespace tollip {
+namespace {
+
+std::unordered_map<std::string, TextureRef>& LoadedTextures() {
+    static std::unordered_map<std::string, TextureRef> textures;
+    return textures;
+}
+
+uint64_t NextTextureId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, Bitmap image)
+    : name_(std::move(name)), image_(std::move(image)), id_(NextTextureId()) {}
+
+void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels) {
+    for (int row = 0; row < height; ++row) {
+        if (y + row < 0 || y + row >= image_.height) {
+            continue;
+        }
+        for (int column = 0; column < width; ++column) {
+            if (x + column < 0 || x + column >= image_.width) {
+                continue;
+            }
+            const size_t to =
+                (static_cast<size_t>(y + row) * image_.width + static_cast<size_t>(x + column)) * 4;
+            const size_t from = (static_cast<size_t>(row) * width + static_cast<size_t>(column)) * 4;
+            std::copy_n(pixels + from, 4, image_.rgba.begin() + static_cast<ptrdiff_t>(to));
+        }
+    }
+    ++version_;
+}
+
+TextureRef Texture::Load(std::string_view path, std::string& error) {
+    auto& loaded = LoadedTextures();
+    const std::string key(path);
+    if (const auto found = loaded.find(key); found != loaded.end()) {
+        return found->second;
+    }
+    Bitmap image = Bitmap::ReadFile(ContentDirectory::Resolve(key), error);
+    if (image.empty()) {
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(key, std::move(image));
+    loaded[key] = texture;
+    return texture;
+}
+
+void Texture::ForgetLoaded() {
+    LoadedTextures().clear();
+}
+
+const TextureRef& Texture::White() {
+    static const TextureRef white = std::make_shared<Texture>("white", Bitmap{1, 1, {255, 255, 255, 255}});
+    return white;
+}
+
+bool FieldCodec<TextureRef>::Read(const nlohmann::json& value, TextureRef& out, LoadContext&,
+                                  std::string& error) {
+    if (value.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (!value.is_string()) {
+        error = "expected the path of an image, found " + detail::DescribeJson(value);
+        return false;
+    }
+    out = Texture::Load(value.get<std::string>(), error);
+    return out != nullptr;
+}
+
+}  // namespace tollip

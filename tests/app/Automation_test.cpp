@@ -1,0 +1,173 @@
+// The automation interface, end to end: the real executable runs scripts against the demo room
+// and its exit code and output say what happened.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // standard output and error together
+};
+
+class AutomationTest : public ::testing::Test {
+  protected:
+    AutomationTest() { std::filesystem::create_directories(directory_); }
+    ~AutomationTest() override { std::filesystem::remove_all(directory_); }
+
+    std::string WriteScript(const std::string& name, const std::string& text) {
+        const std::filesystem::path path = directory_ / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
+
+    RunResult Run(const std::string& arguments) {
+        const std::string command = std::string(TOLLIP_BINARY_DIR) + "/tollip " + arguments + " 2>&1";
+        RunResult result;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            return result;
+        }
+        std::array<char, 4096> buffer{};
+        size_t read = 0;
+        while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+            result.output.append(buffer.data(), read);
+        }
+        const int status = pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+
+    RunResult RunDemoScript(const std::string& script, const std::string& extra = "") {
+        return Run("--headless --demo --content " TOLLIP_SOURCE_DIR "/content --script " +
+                   WriteScript("run.script", script) + " " + extra);
+    }
+
+    // One folder per test: CTest runs them side by side.
+    std::filesystem::path directory_ =
+        std::filesystem::temp_directory_path() /
+        ("tollip_automation_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "_" + std::to_string(getpid()));
+};
+
+TEST_F(AutomationTest, AScriptThatTapsMovesAndChecksPreferencesPasses) {
+    const RunResult run = RunDemoScript(R"(# a button through the event system, the joystick, a stored value
+frames 5
+tap demoButton
+frames 2
+expect text demoLabel "Taps: 1"
+expect pref demo_taps 1
+joystick 0 1
+wait 1.5
+joystick 0 0
+expect active Goal 0
+expect pref never_written missing
+set pref note "two words"
+expect pref note "two words"
+)");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(AutomationTest, AFailedExpectationExitsOneNamingItsLineAndWhatItSaw) {
+    const RunResult run = RunDemoScript(
+        "frames 5\ntap demoButton\nframes 2\n\nexpect pref demo_taps 3\nexpect pref demo_taps 1\n");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("run.script:5: expect pref demo_taps 3: 1"), std::string::npos) << run.output;
+
+    const RunResult covered = RunDemoScript("frames 2\nexpect text demoLabel \"Taps: 9\"\n");
+    EXPECT_EQ(covered.exitCode, 1);
+    EXPECT_NE(covered.output.find(":2: expect text demoLabel \"Taps: 9\": \"Taps: 0\""), std::string::npos)
+        << covered.output;
+
+    const RunResult missing = RunDemoScript("tap noSuchButton\n");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.output.find("no visible UI element named 'noSuchButton'"), std::string::npos)
+        << missing.output;
+}
+
+TEST_F(AutomationTest, AMalformedScriptExitsTwoBeforeAnythingRuns) {
+    const struct {
+        const char* script;
+        const char* expected;
+    } cases[] = {
+        {"frames 1\nwiat 2\n", ":2: malformed: unknown command 'wiat'"},
+        {"wait soon\n", ":1: malformed: 'soon' is not a number"},
+        {"# fine\nexpect text demoLabel \"unclosed\n", ":2: malformed: a quoted word is not closed"},
+        {"joystick 0 3\n", "joystick axes run from -1 to 1"},
+        {"expect active Goal yes\n", "expect active takes 0 or 1"},
+        {"call demoButton Press\n", "'Press' is not TYPE.METHOD"},
+        {"set pref onlykey\n", "expected: set|expect pref KEY VALUE"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = RunDemoScript(c.script);
+        EXPECT_EQ(run.exitCode, 2) << c.script << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("[run.script:"), std::string::npos) << "nothing ran";
+    }
+}
+
+TEST_F(AutomationTest, CallsDumpsAndPreferencesThatOutliveTheRun) {
+    const std::string dataDir = (directory_ / "data").string();
+    const RunResult first = RunDemoScript(
+        "call demoButton DemoCounter.Press\nframes 1\nset pref kept 42\ndump prefs\ndump tree\n",
+        "--data-dir " + dataDir);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find(R"({"demo_taps":1,"kept":42})"), std::string::npos) << first.output;
+    const size_t tree = first.output.find("[{\"scene\":");
+    ASSERT_NE(tree, std::string::npos) << first.output;
+    const auto json = nlohmann::json::parse(first.output.substr(tree, first.output.find('\n', tree) - tree));
+    EXPECT_EQ(json[1]["scene"], "Demo");
+    EXPECT_EQ(json[1]["objects"][0]["name"], "Player");
+    EXPECT_EQ(json[1]["objects"][0]["components"][0], "Transform");
+
+    const RunResult second =
+        RunDemoScript("expect pref kept 42\nexpect pref demo_taps 1\n", "--data-dir " + dataDir);
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+
+    const RunResult wrongArgument = RunDemoScript("call demoButton DemoCounter.Press 3\n");
+    EXPECT_EQ(wrongArgument.exitCode, 1);
+    EXPECT_NE(wrongArgument.output.find("Press takes no argument"), std::string::npos)
+        << wrongArgument.output;
+}
+
+TEST_F(AutomationTest, TheCommandLineExplainsItselfAndRefusesWhatItCannotRead) {
+    const RunResult help = Run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--data-dir", "--content", "--seed", "--lang", "--tz", "--clock", "--screen",
+                               "--ads", "--log", "--screenshot", "--script", "--headless", "--demo"}) {
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    }
+    const char* bad[] = {"--tz 15",        "--clock 2024-13-01", "--screen 800",
+                         "--lang Klingon", "--frobnicate",       "--script"};
+    for (const char* arguments : bad) {
+        EXPECT_EQ(Run(std::string("--headless ") + arguments).exitCode, 2) << arguments;
+    }
+}
+
+TEST_F(AutomationTest, TheDemoPrintsEachStepAndAScreenshotIsWritten) {
+    const std::string shot = (directory_ / "last.png").string();
+    const RunResult demo = Run("--headless --demo --screen 320x180 --screenshot " + shot);
+    EXPECT_EQ(demo.exitCode, 0) << demo.output;
+    EXPECT_NE(demo.output.find("[demo:"), std::string::npos);
+    EXPECT_NE(demo.output.find("demo: every step held"), std::string::npos);
+    if (demo.output.find("no offscreen GL context") != std::string::npos) {
+        GTEST_SKIP() << "no offscreen GL context here, so no screenshot";
+    }
+    std::ifstream png(shot, std::ios::binary);
+    std::array<char, 8> signature{};
+    png.read(signature.data(), signature.size());
+    EXPECT_EQ(std::string(signature.data() + 1, 3), "PNG");
+}
+
+}  // namespace
