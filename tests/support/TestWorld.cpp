@@ -5,15 +5,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Random.h"
-#include "game/core/EventBus.h"
 
 namespace tollip::testing {
-
-// The test world plays the repository's content, which names the game's types. They register
-// when the game library loads, and an engine test calls nothing in it by name, so the linker
-// would leave it out; this reference keeps it. Non-static, so that it is always emitted.
-extern void (*const kKeepGameTypesLinked)(Object&, const TypeInfo*);
-void (*const kKeepGameTypesLinked)(Object&, const TypeInfo*) = &game::RegisterListeners;
 
 TestWorld::TestWorld() {
     Random::InitState(12345);

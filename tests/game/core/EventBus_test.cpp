@@ -38,6 +38,18 @@ const bool kTwiceRegistered = TypeRegistry::Register<Twice, EventBehaviour>("Tes
 class Keeper : public SingletonDontDestroy<Keeper> {};
 const bool kKeeperRegistered = TypeRegistry::Register<Keeper, EventBehaviour>("TestKeeper", [](auto&) {});
 
+struct LevelMessage : EventMessage<LevelMessage> {};
+struct PlainMessage : EventMessage<PlainMessage> {};
+const bool kMessagesRegistered =
+    TypeRegistry::RegisterStruct<LevelMessage>(
+        "TestLevelMessage", [](auto& type) { type.AnnotateClass(EventAttribute(EventKey::LoadLevel)); }) &&
+    TypeRegistry::RegisterStruct<PlainMessage>("TestPlainMessage", [](auto&) {});
+
+TEST(EventBus, MessageTakesItsKeyFromItsOwnClassAnnotation) {
+    EXPECT_EQ(LevelMessage().message, EventKey::LoadLevel);
+    EXPECT_EQ(PlainMessage().message, EventKey::AssignPlayer);
+}
+
 TEST(EventBus, ReenabledListenerIsRegisteredOnce) {
     testing::TestWorld test;
     auto* listener = GameObject::Create("Listener")->AddComponent<Listener>();
