@@ -437,6 +437,7 @@ void BulletWorld::RemoveFromWorld(BodyRecord& body) {
         return;
     }
     WakeTouching(*body.body);
+    ForgetObjectInTouches(*body.body);
     dynamics_->removeRigidBody(body.body.get());
 }
 
@@ -540,6 +541,7 @@ void BulletWorld::RemoveFromWorld(ColliderRecord& record) {
         return;
     }
     WakeTouching(*record.object);
+    ForgetObjectInTouches(*record.object);
     dynamics_->removeCollisionObject(record.object.get());
 }
 
@@ -795,22 +797,33 @@ Vec3 BulletWorld::ImpactVelocity(const Collider& collider) {
 // --- contacts -----------------------------------------------------------------------------------
 
 std::vector<BulletWorld::Touch> BulletWorld::CollectTouches() const {
+    // Pairs where neither party is awake have not changed since the last step: keep them as they
+    // were without looking at their manifolds, which is most of a settled level.
+    std::vector<Touch> dormant;
+    for (const Touch& touch : touching_) {
+        if (touch.body0 != nullptr && touch.body1 != nullptr && !touch.body0->isActive() &&
+            !touch.body1->isActive()) {
+            dormant.push_back(touch);
+            dormant.back().dormant = true;
+        }
+    }
     std::vector<Touch> touches;
     const int count = dispatcher_->getNumManifolds();
-    touches.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
-        if (manifold->getNumContacts() == 0) {
+        const btCollisionObject* body0 = manifold->getBody0();
+        const btCollisionObject* body1 = manifold->getBody1();
+        if (manifold->getNumContacts() == 0 || (!body0->isActive() && !body1->isActive())) {
             continue;
         }
         const btManifoldPoint& first = manifold->getContactPoint(0);
-        Collider* a = ColliderOf(*manifold->getBody0(), first.m_index0);
-        Collider* b = ColliderOf(*manifold->getBody1(), first.m_index1);
+        Collider* a = ColliderOf(*body0, first.m_index0);
+        Collider* b = ColliderOf(*body1, first.m_index1);
         if (a == nullptr || b == nullptr || a == b) {
             continue;
         }
-        const Party partyA = PartyOf(*manifold->getBody0());
-        const Party partyB = PartyOf(*manifold->getBody1());
+        const Party partyA = PartyOf(*body0);
+        const Party partyB = PartyOf(*body1);
         Touch touch;
         if (a->isTrigger() || b->isTrigger()) {
             // A trigger counts what overlaps it, not what merely comes within Bullet's margin.
@@ -834,13 +847,30 @@ std::vector<BulletWorld::Touch> BulletWorld::CollectTouches() const {
         touch.key = {touch.a->GetInstanceId(), touch.b->GetInstanceId()};
         touch.manifold = manifold;
         touch.aIsBody0 = ordered;
+        touch.body0 = body0;
+        touch.body1 = body1;
         touches.push_back(touch);
     }
-    std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
-    touches.erase(std::unique(touches.begin(), touches.end(),
-                              [](const Touch& x, const Touch& y) { return x.key == y.key; }),
-                  touches.end());
-    return touches;
+    const auto byKey = [](const Touch& x, const Touch& y) { return x.key < y.key; };
+    std::sort(touches.begin(), touches.end(), byKey);
+    std::vector<Touch> all;
+    all.reserve(touches.size() + dormant.size());
+    std::merge(touches.begin(), touches.end(), dormant.begin(), dormant.end(), std::back_inserter(all),
+               byKey);
+    all.erase(
+        std::unique(all.begin(), all.end(), [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+        all.end());
+    return all;
+}
+
+void BulletWorld::ForgetObjectInTouches(const btCollisionObject& object) {
+    // The pair is no longer known to Bullet; the next step reports its end unless it is found again.
+    for (Touch& touch : touching_) {
+        if (touch.body0 == &object || touch.body1 == &object) {
+            touch.body0 = nullptr;
+            touch.body1 = nullptr;
+        }
+    }
 }
 
 struct BulletWorld::Report {
@@ -927,7 +957,7 @@ void BulletWorld::ReportContacts() {
             if (touching_[i].kind != current[j].kind) {
                 ended(touching_[i]);
                 began(current[j]);
-            } else if (current[j].kind == TouchKind::kCollision) {
+            } else if (current[j].kind == TouchKind::kCollision && !current[j].dormant) {
                 both(others, Report::Kind::kCollisionStay, current[j]);
             }
             ++i;

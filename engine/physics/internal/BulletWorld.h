@@ -145,6 +145,10 @@ class BulletWorld {
         TouchKind kind = TouchKind::kCollision;
         const btPersistentManifold* manifold = nullptr;  // this step's, for contact points
         bool aIsBody0 = true;
+        bool dormant = false;  // neither party awake: still touching, but nothing to report
+        // The manifold's two collision objects; null once one has left the simulation.
+        const btCollisionObject* body0 = nullptr;
+        const btCollisionObject* body1 = nullptr;
     };
     struct Report;
 
@@ -167,6 +171,7 @@ class BulletWorld {
     void PullBodies();
     void ApplyDrag(float seconds);
     std::vector<Touch> CollectTouches() const;
+    void ForgetObjectInTouches(const btCollisionObject& object);
     void ReportContacts();
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
