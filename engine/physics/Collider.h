@@ -126,7 +126,7 @@ class CapsuleCollider final : public Collider {
 };
 
 // A collider made of triangles: one of the built-in primitives, or a list given by code. A mesh
-// collider on a dynamic body is simulated as the convex hull of its vertices.
+// collider on a dynamic body (or one marked convex) is simulated as the convex hull of its vertices.
 class MeshCollider final : public Collider {
   public:
     PrimitiveShape primitive() const { return primitive_; }

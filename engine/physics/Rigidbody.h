@@ -8,6 +8,11 @@
 // MovePosition) and pushes dynamic bodies out of its way, but no force moves it.
 //
 // Drag follows the usual game-engine law: each step, velocity *= 1 / (1 + drag * step).
+//
+// Contacts report OnCollisionEnter/Stay/Exit to both parties when at least one is a dynamic body;
+// Stay is not reported while both parties sleep. A body filters its contacts by its own object's
+// layer, whichever objects its colliders sit on. A body moved by MovePosition sweeps and pushes;
+// one moved by writing its transform is put there, so parent riders to platforms moved that way.
 
 #include <cstdint>
 

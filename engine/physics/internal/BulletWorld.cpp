@@ -347,10 +347,9 @@ void BulletWorld::RemoveBody(Rigidbody& rigidbody) {
 }
 
 void BulletWorld::RefreshBody(Rigidbody& rigidbody) {
+    // Rebuilt rather than reconfigured: turning kinematic or dynamic changes what mesh parts may be.
     if (BodyRecord* record = rigidbody.record_) {
-        RemoveFromWorld(*record);
-        ConfigureBody(*record);
-        AddToWorld(*record);
+        RebuildBodyShape(*record);
     }
 }
 
@@ -363,7 +362,7 @@ void BulletWorld::RebuildBodyShape(BodyRecord& body) {
         part->pose = PoseOf(part->collider->transform());
         part->relative = Pose{glm::inverse(body.pose.rotation) * (part->pose.position - body.pose.position),
                               glm::inverse(body.pose.rotation) * part->pose.rotation, part->pose.scale};
-        part->built = BuildShape(*part->collider, part->pose.scale, true);
+        part->built = BuildShape(*part->collider, part->pose.scale, !body.rigidbody->isKinematic());
     }
     const bool single = body.parts.size() == 1 &&
                         &body.parts[0]->collider->gameObject() == &body.rigidbody->gameObject() &&
