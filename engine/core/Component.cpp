@@ -6,10 +6,18 @@
 
 namespace tollip {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::GetName() const { return gameObject_->name(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::GetName() const {
+    return gameObject_->name();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(const std::string& tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -19,7 +27,9 @@ void Behaviour::SetEnabled(bool enabled) {
     gameObject().world().OnBehaviourEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject().activeInHierarchy();
+}
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
     if (!gameObject().activeInHierarchy()) {
@@ -31,8 +41,12 @@ CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
     return gameObject().world().StartCoroutine(*this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(const CoroutineHandle& handle) { gameObject().world().StopCoroutine(handle); }
+void Behaviour::StopCoroutine(const CoroutineHandle& handle) {
+    gameObject().world().StopCoroutine(handle);
+}
 
-void Behaviour::StopAllCoroutines() { gameObject().world().StopCoroutines(*this); }
+void Behaviour::StopAllCoroutines() {
+    gameObject().world().StopCoroutines(*this);
+}
 
 }  // namespace tollip

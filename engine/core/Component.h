@@ -19,7 +19,7 @@ struct Collision;
 class TypeInfo;
 
 class Component : public Object {
-public:
+  public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
     const std::string& GetName() const override;
@@ -34,10 +34,10 @@ public:
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
@@ -62,7 +62,7 @@ enum HookBits : uint32_t {
 };
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
@@ -103,7 +103,7 @@ public:
     uint32_t hooks() const { return hooks_; }
     bool HasHook(HookBits bit) const { return (hooks_ & bit) != 0; }
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     template <class T>
@@ -135,14 +135,22 @@ uint32_t HookMask() {
         using B = Behaviour;
         uint32_t mask = 0;
         using V = void (B::*)();
-        if (detail::kOverrides<decltype(&T::Awake), V>) mask |= kHookAwake;
-        if (detail::kOverrides<decltype(&T::OnEnable), V>) mask |= kHookOnEnable;
-        if (detail::kOverrides<decltype(&T::Start), V>) mask |= kHookStart;
-        if (detail::kOverrides<decltype(&T::Update), V>) mask |= kHookUpdate;
-        if (detail::kOverrides<decltype(&T::FixedUpdate), V>) mask |= kHookFixedUpdate;
-        if (detail::kOverrides<decltype(&T::LateUpdate), V>) mask |= kHookLateUpdate;
-        if (detail::kOverrides<decltype(&T::OnDisable), V>) mask |= kHookOnDisable;
-        if (detail::kOverrides<decltype(&T::OnDestroy), V>) mask |= kHookOnDestroy;
+        if (detail::kOverrides<decltype(&T::Awake), V>)
+            mask |= kHookAwake;
+        if (detail::kOverrides<decltype(&T::OnEnable), V>)
+            mask |= kHookOnEnable;
+        if (detail::kOverrides<decltype(&T::Start), V>)
+            mask |= kHookStart;
+        if (detail::kOverrides<decltype(&T::Update), V>)
+            mask |= kHookUpdate;
+        if (detail::kOverrides<decltype(&T::FixedUpdate), V>)
+            mask |= kHookFixedUpdate;
+        if (detail::kOverrides<decltype(&T::LateUpdate), V>)
+            mask |= kHookLateUpdate;
+        if (detail::kOverrides<decltype(&T::OnDisable), V>)
+            mask |= kHookOnDisable;
+        if (detail::kOverrides<decltype(&T::OnDestroy), V>)
+            mask |= kHookOnDestroy;
         using TriggerHook = void (B::*)(Collider&);
         if (detail::kOverrides<decltype(&T::OnTriggerEnter), TriggerHook> ||
             detail::kOverrides<decltype(&T::OnTriggerExit), TriggerHook>) {
@@ -159,7 +167,8 @@ uint32_t HookMask() {
             detail::kOverrides<decltype(&T::OnTriggerExit2D), Trigger2DHook>) {
             mask |= kHookTrigger2D;
         }
-        if (detail::kOverrides<decltype(&T::OnMouseDown), V>) mask |= kHookMouseDown;
+        if (detail::kOverrides<decltype(&T::OnMouseDown), V>)
+            mask |= kHookMouseDown;
         if (detail::kOverrides<decltype(&T::OnApplicationPause), void (B::*)(bool)> ||
             detail::kOverrides<decltype(&T::OnApplicationQuit), V>) {
             mask |= kHookApplication;

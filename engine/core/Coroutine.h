@@ -23,18 +23,18 @@ class Behaviour;
 class GameObject;
 
 enum class WaitKind {
-    kNone,          // not waiting: resume when next asked
+    kNone,  // not waiting: resume when next asked
     kNextFrame,
-    kSeconds,       // scaled time
+    kSeconds,  // scaled time
     kRealtimeSeconds,
-    kUntil,         // until the condition is true
-    kWhile,         // while the condition is true
+    kUntil,  // until the condition is true
+    kWhile,  // while the condition is true
     kEndOfFrame,
     kFixedUpdate,
 };
 
 class Coroutine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -106,9 +106,9 @@ public:
             }
         }
     };
-    NestedAwaiter operator co_await() && { return NestedAwaiter{Release()}; }
+    NestedAwaiter operator co_await() && { return NestedAwaiter{Release(), {}}; }
 
-private:
+  private:
     void Reset() {
         if (handle_) {
             handle_.destroy();
@@ -130,10 +130,14 @@ struct WaitAwaiter {
 };
 }  // namespace detail
 
-inline detail::WaitAwaiter NextFrame() { return {WaitKind::kNextFrame}; }
-inline detail::WaitAwaiter WaitForSeconds(double seconds) { return {WaitKind::kSeconds, seconds}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {WaitKind::kNextFrame, 0.0, {}};
+}
+inline detail::WaitAwaiter WaitForSeconds(double seconds) {
+    return {WaitKind::kSeconds, seconds, {}};
+}
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
-    return {WaitKind::kRealtimeSeconds, seconds};
+    return {WaitKind::kRealtimeSeconds, seconds, {}};
 }
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {WaitKind::kUntil, 0.0, std::move(condition)};
@@ -141,8 +145,12 @@ inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
 inline detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
     return {WaitKind::kWhile, 0.0, std::move(condition)};
 }
-inline detail::WaitAwaiter WaitForEndOfFrame() { return {WaitKind::kEndOfFrame}; }
-inline detail::WaitAwaiter WaitForFixedUpdate() { return {WaitKind::kFixedUpdate}; }
+inline detail::WaitAwaiter WaitForEndOfFrame() {
+    return {WaitKind::kEndOfFrame, 0.0, {}};
+}
+inline detail::WaitAwaiter WaitForFixedUpdate() {
+    return {WaitKind::kFixedUpdate, 0.0, {}};
+}
 
 // A running sequence, as the world's scheduler keeps it.
 struct CoroutineRecord {
@@ -160,13 +168,13 @@ struct CoroutineRecord {
 
 // What StartCoroutine returns; lets the owner stop that one sequence.
 class CoroutineHandle {
-public:
+  public:
     CoroutineHandle() = default;
     explicit CoroutineHandle(std::weak_ptr<CoroutineRecord> record) : record_(std::move(record)) {}
     bool IsRunning() const;
     std::shared_ptr<CoroutineRecord> Lock() const { return record_.lock(); }
 
-private:
+  private:
     std::weak_ptr<CoroutineRecord> record_;
 };
 

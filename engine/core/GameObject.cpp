@@ -42,6 +42,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint32_t hooks, co
     world_->OnComponentAdded(*this, added);
 }
 
-GameObject* GameObject::Find(std::string_view nameOrPath) { return World::current().Find(nameOrPath); }
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    return World::current().Find(nameOrPath);
+}
 
 }  // namespace tollip

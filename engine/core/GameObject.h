@@ -22,7 +22,7 @@ template <class T>
 uint32_t HookMask();
 
 class GameObject final : public Object {
-public:
+  public:
     // Makes an active object at the root of the active scene, or under `parent`.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
 
@@ -122,7 +122,7 @@ public:
     // only active objects are found, as a player would see them.
     static GameObject* Find(std::string_view nameOrPath);
 
-private:
+  private:
     friend class World;
     friend class Transform;
 

@@ -40,9 +40,15 @@ const char* Log::LevelName(LogLevel level) {
     return "info";
 }
 
-void Log::Info(std::string_view text, const Object* context) { Write(LogLevel::kInfo, text, context); }
-void Log::Warning(std::string_view text, const Object* context) { Write(LogLevel::kWarning, text, context); }
-void Log::Error(std::string_view text, const Object* context) { Write(LogLevel::kError, text, context); }
+void Log::Info(std::string_view text, const Object* context) {
+    Write(LogLevel::kInfo, text, context);
+}
+void Log::Warning(std::string_view text, const Object* context) {
+    Write(LogLevel::kWarning, text, context);
+}
+void Log::Error(std::string_view text, const Object* context) {
+    Write(LogLevel::kError, text, context);
+}
 
 void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     LogState& state = State();
@@ -76,8 +82,14 @@ void Log::RemoveSink(int id) {
     std::erase_if(sinks, [id](const SinkEntry& entry) { return entry.id == id; });
 }
 
-void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::IsEnabled() { return State().enabled; }
+void Log::SetStderrEnabled(bool enabled) {
+    State().stderrEnabled = enabled;
+}
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::IsEnabled() {
+    return State().enabled;
+}
 
 }  // namespace tollip

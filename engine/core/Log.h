@@ -22,7 +22,7 @@ struct LogLine {
 using LogSink = std::function<void(const LogLine&)>;
 
 class Log {
-public:
+  public:
     static void Info(std::string_view text, const Object* context = nullptr);
     static void Warning(std::string_view text, const Object* context = nullptr);
     static void Error(std::string_view text, const Object* context = nullptr);

@@ -51,15 +51,27 @@ float AngleBetween(const Quat& a, const Quat& b);
 float AngleBetween(const Vec3& a, const Vec3& b);
 
 // Cross(kUp, kForward) == kRight and Cross(kForward, kRight) == kUp.
-inline Vec3 Cross(const Vec3& a, const Vec3& b) { return glm::cross(a, b); }
+inline Vec3 Cross(const Vec3& a, const Vec3& b) {
+    return glm::cross(a, b);
+}
 
 namespace mathf {
 
-inline float Clamp(float value, float low, float high) { return std::min(std::max(value, low), high); }
-inline int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
-inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp(float value, float low, float high) {
+    return std::min(std::max(value, low), high);
+}
+inline int Clamp(int value, int low, int high) {
+    return std::min(std::max(value, low), high);
+}
+inline float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline float InverseLerp(float a, float b, float value) {
     return a == b ? 0.0f : Clamp01((value - a) / (b - a));
 }
@@ -85,7 +97,9 @@ inline float DeltaAngle(float current, float target) {
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8.0f);
 }
-inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 inline Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
     const Vec3 delta = target - current;
     const float distance = glm::length(delta);

@@ -15,7 +15,9 @@ uint64_t NextInstanceId() {
 
 Object::Object() : token_(std::make_shared<ObjectToken>()), instanceId_(NextInstanceId()) {}
 
-Object::~Object() { token_->alive = false; }
+Object::~Object() {
+    token_->alive = false;
+}
 
 void Object::Destroy(Object* object, float delaySeconds) {
     if (object == nullptr || !object->IsAlive()) {

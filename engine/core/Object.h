@@ -18,7 +18,7 @@ struct ObjectToken {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -42,10 +42,10 @@ public:
     // the active scene when parent is null. Object templates are instantiated through Assets.
     static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
 
-protected:
+  protected:
     void MarkDead() { token_->alive = false; }
 
-private:
+  private:
     friend class World;
     std::shared_ptr<ObjectToken> token_;
     uint64_t instanceId_ = 0;
@@ -55,7 +55,7 @@ private:
 // A handle to an object. Copies are cheap; it reads as null once the object is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): reads like a pointer
     Ref(T* object) {        // NOLINT(google-explicit-constructor)
@@ -81,7 +81,7 @@ public:
         token_.reset();
     }
 
-private:
+  private:
     T* object_ = nullptr;
     std::shared_ptr<ObjectToken> token_;
 };

@@ -43,7 +43,9 @@ Generator& TheGenerator() {
 
 }  // namespace
 
-void Random::InitState(uint64_t seed) { TheGenerator().Seed(seed); }
+void Random::InitState(uint64_t seed) {
+    TheGenerator().Seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {

@@ -7,7 +7,7 @@
 namespace tollip {
 
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
 
     // An int in [minInclusive, maxExclusive); returns minInclusive when the range is empty.

@@ -10,7 +10,7 @@ namespace tollip {
 class GameObject;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 
     const std::string& name() const { return name_; }
@@ -24,7 +24,7 @@ public:
     const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class GameObject;

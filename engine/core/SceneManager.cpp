@@ -4,13 +4,17 @@
 
 namespace tollip {
 
-void SceneManager::LoadScene(int buildIndex) { World::current().RequestLoadScene(buildIndex); }
+void SceneManager::LoadScene(int buildIndex) {
+    World::current().RequestLoadScene(buildIndex);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return World::current().LoadSceneAsync(buildIndex);
 }
 
-Scene& SceneManager::GetActiveScene() { return World::current().activeScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return World::current().activeScene();
+}
 
 int SceneManager::sceneCountInBuildSettings() {
     const SceneSource* source = World::current().sceneSource();

@@ -15,12 +15,12 @@ class Scene;
 class SceneLoadJob;
 
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
 
-private:
+  private:
     friend class World;
     int buildIndex_ = -1;
     float progress_ = 0.0f;
@@ -31,7 +31,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     static void LoadScene(int buildIndex);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     static Scene& GetActiveScene();

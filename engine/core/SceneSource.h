@@ -12,7 +12,7 @@ class Scene;
 // One load in progress. Each Step does a bounded share of the work and returns the progress in
 // [0, 1]; at 1 every object exists and every reference is resolved, nothing is activated yet.
 class SceneLoadJob {
-public:
+  public:
     virtual ~SceneLoadJob() = default;
     virtual float Step() = 0;
     virtual bool failed() const = 0;
@@ -21,7 +21,7 @@ public:
 };
 
 class SceneSource {
-public:
+  public:
     virtual ~SceneSource() = default;
     virtual int sceneCount() const = 0;
     // Empty for an index outside the build list.

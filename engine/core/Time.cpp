@@ -9,7 +9,9 @@ Time::State& Time::MutableState() {
     return state;
 }
 
-void Time::Reset() { MutableState() = State(); }
+void Time::Reset() {
+    MutableState() = State();
+}
 
 float Time::time() {
     const State& s = MutableState();
@@ -19,17 +21,39 @@ float Time::deltaTime() {
     const State& s = MutableState();
     return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
 }
-float Time::unscaledTime() { return static_cast<float>(MutableState().unscaledTime); }
-float Time::unscaledDeltaTime() { return MutableState().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return MutableState().fixedDeltaTime; }
-float Time::fixedTime() { return static_cast<float>(MutableState().fixedTime); }
-float Time::timeScale() { return MutableState().timeScale; }
-int Time::frameCount() { return MutableState().frameCount; }
-float Time::maximumDeltaTime() { return MutableState().maximumDeltaTime; }
-int Time::targetFrameRate() { return MutableState().targetFrameRate; }
+float Time::unscaledTime() {
+    return static_cast<float>(MutableState().unscaledTime);
+}
+float Time::unscaledDeltaTime() {
+    return MutableState().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+    return MutableState().fixedDeltaTime;
+}
+float Time::fixedTime() {
+    return static_cast<float>(MutableState().fixedTime);
+}
+float Time::timeScale() {
+    return MutableState().timeScale;
+}
+int Time::frameCount() {
+    return MutableState().frameCount;
+}
+float Time::maximumDeltaTime() {
+    return MutableState().maximumDeltaTime;
+}
+int Time::targetFrameRate() {
+    return MutableState().targetFrameRate;
+}
 
-void Time::SetTimeScale(float scale) { MutableState().timeScale = std::max(0.0f, scale); }
-void Time::SetFixedDeltaTime(float step) { MutableState().fixedDeltaTime = std::max(0.0001f, step); }
-void Time::SetTargetFrameRate(int framesPerSecond) { MutableState().targetFrameRate = framesPerSecond; }
+void Time::SetTimeScale(float scale) {
+    MutableState().timeScale = std::max(0.0f, scale);
+}
+void Time::SetFixedDeltaTime(float step) {
+    MutableState().fixedDeltaTime = std::max(0.0001f, step);
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    MutableState().targetFrameRate = framesPerSecond;
+}
 
 }  // namespace tollip

@@ -5,7 +5,7 @@
 namespace tollip {
 
 class Time {
-public:
+  public:
     static float time();
     static float deltaTime();
     static float unscaledTime();

@@ -11,7 +11,7 @@
 namespace tollip {
 
 class Transform final : public Component {
-public:
+  public:
     // World space.
     Vec3 position() const;
     void SetPosition(const Vec3& position);
@@ -37,7 +37,9 @@ public:
 
     // Turns so that forward points at the target, up kept as close to worldUp as possible.
     void LookAt(const Vec3& worldTarget, const Vec3& worldUp = axis::kUp);
-    void LookAt(const Transform& target, const Vec3& worldUp = axis::kUp) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, const Vec3& worldUp = axis::kUp) {
+        LookAt(target.position(), worldUp);
+    }
 
     enum class Space { kSelf, kWorld };
     void Rotate(const Vec3& eulerDegrees, Space relativeTo = Space::kSelf);
@@ -72,7 +74,7 @@ public:
     // Set whenever this transform or one of its ancestors moves; cleared by whoever reads it.
     bool hasChanged = true;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void MarkChanged();

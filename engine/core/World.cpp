@@ -23,8 +23,9 @@ World::World() : previous_(gCurrent) {
     scenes_.push_back(std::move(persistent));
 
     std::vector<WorldSystemFactory> factories = WorldSystemFactories();
-    std::stable_sort(factories.begin(), factories.end(),
-                     [](const WorldSystemFactory& a, const WorldSystemFactory& b) { return a.order < b.order; });
+    std::stable_sort(
+        factories.begin(), factories.end(),
+        [](const WorldSystemFactory& a, const WorldSystemFactory& b) { return a.order < b.order; });
     for (const WorldSystemFactory& factory : factories) {
         std::unique_ptr<WorldSystem> system = factory.make();
         system->world_ = this;
@@ -34,20 +35,21 @@ World::World() : previous_(gCurrent) {
 
 World::~World() {
     // Tear down as a scene unload would, so behaviours see OnDisable and OnDestroy.
-    UnloadScenesExcept(nullptr);
-    for (GameObject* object : AllObjects()) {
-        if (object->transform().parent() == nullptr) {
-            DestroyNow(*object);
-        }
-    }
+    asyncLoads_.clear();
+    UnloadScenesExcept(nullptr, /*includeLoading=*/true);
+    DestroyRoots(*persistentScene_);
     sequences_.clear();
     objects_.clear();
     systems_.clear();
     gCurrent = previous_;
 }
 
-World& World::current() { return *gCurrent; }
-World* World::currentOrNull() { return gCurrent; }
+World& World::current() {
+    return *gCurrent;
+}
+World* World::currentOrNull() {
+    return gCurrent;
+}
 
 // ----------------------------------------------------------------------------------------------
 // Frame
@@ -98,6 +100,7 @@ void World::Step(float unscaledDeltaSeconds) {
         LoadSceneNow(index);
     }
     PruneSequences();
+    SweepDead();
 }
 
 void World::StepSeconds(float seconds, float frameSeconds) {
@@ -114,6 +117,8 @@ void World::StepFrames(int frames, float frameSeconds) {
 }
 
 void World::RunFixedStep() {
+    // A behaviour enabled since the last Start pass starts before its first FixedUpdate too.
+    RunStarts();
     Time::State& time = Time::MutableState();
     time.inFixedStep = true;
     Walk(fixedUpdates_, &Behaviour::fixedUpdateSlot_, [](Behaviour& behaviour) { behaviour.FixedUpdate(); });
@@ -243,7 +248,9 @@ void World::RefreshActivation(GameObject& object) {
     }
 }
 
-void World::OnActiveFlagChanged(GameObject& object) { RefreshActivation(object); }
+void World::OnActiveFlagChanged(GameObject& object) {
+    RefreshActivation(object);
+}
 
 void World::OnParentChanged(GameObject& object) {
     const Transform* parent = object.transform_->parent_;
@@ -364,7 +371,9 @@ void World::OnComponentAdded(GameObject& object, Component& component) {
     }
 }
 
-void World::BeginConstruction() { constructionDepth_ += 1; }
+void World::BeginConstruction() {
+    constructionDepth_ += 1;
+}
 
 void World::EndConstruction(const std::vector<GameObject*>& roots) {
     constructionDepth_ = std::max(0, constructionDepth_ - 1);
@@ -445,7 +454,8 @@ void World::Destroy(Object* object, float delaySeconds) {
         return;
     }
     if (dynamic_cast<Transform*>(object) != nullptr) {
-        Log::Error("Destroying the transform component is not permitted; destroy its scene object instead.", object);
+        Log::Error("Destroying the transform component is not permitted; destroy its scene object instead.",
+                   object);
         return;
     }
     if (delaySeconds <= 0.0f) {
@@ -454,7 +464,8 @@ void World::Destroy(Object* object, float delaySeconds) {
         }
         object->destroyRequested_ = true;
     }
-    pendingDestroys_.push_back({Ref<Object>(object), Time::MutableState().time + std::max(0.0f, delaySeconds)});
+    pendingDestroys_.push_back(
+        {Ref<Object>(object), Time::MutableState().time + std::max(0.0f, delaySeconds)});
 }
 
 void World::FlushDestroys() {
@@ -478,6 +489,9 @@ void World::DestroyImmediate(Object* object) {
     }
     if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
         DestroyNow(*gameObject);
+        if (deadObjects_ * 2 > objects_.size()) {
+            SweepDead();
+        }
     } else if (auto* component = dynamic_cast<Component*>(object)) {
         DestroyComponentNow(*component);
     }
@@ -497,7 +511,8 @@ void World::DestroyComponentNow(Component& component) {
     component.MarkDead();
     GameObject& owner = component.gameObject();
     auto& list = owner.components_;
-    const auto it = std::find_if(list.begin(), list.end(), [&component](const auto& c) { return c.get() == &component; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&component](const auto& c) { return c.get() == &component; });
     if (it != list.end()) {
         std::unique_ptr<Component> doomed = std::move(*it);
         list.erase(it);
@@ -543,16 +558,25 @@ void World::DestroyNow(GameObject& object) {
         }
         member->MarkDead();
     }
-    for (GameObject* member : hierarchy) {
-        FreeObject(*member);
-    }
+    deadObjects_ += hierarchy.size();
 }
 
-void World::FreeObject(GameObject& object) {
-    const auto it = std::find_if(objects_.begin(), objects_.end(), [&object](const auto& o) { return o.get() == &object; });
-    if (it != objects_.end()) {
-        std::unique_ptr<GameObject> doomed = std::move(*it);
-        objects_.erase(it);
+void World::SweepDead() {
+    // Freed in one pass: erasing each object as it died made unloading a large scene quadratic.
+    if (deadObjects_ == 0) {
+        return;
+    }
+    deadObjects_ = 0;
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return !object->IsAlive(); });
+}
+
+void World::DestroyRoots(Scene& scene) {
+    // Handles, not pointers: a root's OnDestroy may destroy another root.
+    const std::vector<Ref<GameObject>> roots(scene.roots_.begin(), scene.roots_.end());
+    for (const Ref<GameObject>& root : roots) {
+        if (GameObject* object = root.get()) {
+            DestroyNow(*object);
+        }
     }
 }
 
@@ -585,27 +609,32 @@ Scene& World::CreateEmptyScene(std::string name, int buildIndex) {
     return *raw;
 }
 
-void World::SetSceneSource(std::unique_ptr<SceneSource> source) { sceneSource_ = std::move(source); }
+void World::SetSceneSource(std::unique_ptr<SceneSource> source) {
+    sceneSource_ = std::move(source);
+}
 
-void World::UnloadScenesExcept(const Scene* keep) {
+void World::UnloadScenesExcept(const Scene* keep, bool includeLoading) {
+    // A scene still loading in the background is not loaded yet, so it is not unloaded either.
     std::vector<Scene*> doomed;
     for (const auto& scene : scenes_) {
-        if (scene.get() != keep && !scene->persistent_) {
+        if (scene.get() != keep && !scene->persistent_ && (includeLoading || scene->activated_)) {
             doomed.push_back(scene.get());
         }
     }
     for (Scene* scene : doomed) {
-        const std::vector<GameObject*> roots = scene->roots_;
-        for (GameObject* root : roots) {
-            DestroyNow(*root);
-        }
+        DestroyRoots(*scene);
     }
+    RemoveScenes(doomed);
+}
+
+void World::RemoveScenes(const std::vector<Scene*>& doomed) {
     std::erase_if(scenes_, [&doomed](const std::unique_ptr<Scene>& scene) {
         return std::find(doomed.begin(), doomed.end(), scene.get()) != doomed.end();
     });
     if (activeScene_ != nullptr && std::find(doomed.begin(), doomed.end(), activeScene_) != doomed.end()) {
         activeScene_ = nullptr;
     }
+    SweepDead();
 }
 
 bool World::FinishLoad(Scene& scene, SceneLoadJob& job, std::string* error) {
@@ -627,10 +656,10 @@ void World::ActivateLoadedScene(Scene& scene) {
     UnloadScenesExcept(&scene);
     activeScene_ = &scene;
     scene.activated_ = true;
-    const std::vector<GameObject*> roots = scene.roots_;
-    for (GameObject* root : roots) {
-        if (root->IsAlive()) {
-            RefreshActivation(*root);
+    const std::vector<Ref<GameObject>> roots(scene.roots_.begin(), scene.roots_.end());
+    for (const Ref<GameObject>& root : roots) {
+        if (GameObject* object = root.get()) {
+            RefreshActivation(*object);
         }
     }
     for (const auto& system : systems_) {
@@ -654,18 +683,17 @@ bool World::LoadSceneNow(int buildIndex, std::string* error) {
     std::unique_ptr<SceneLoadJob> job = sceneSource_->BeginLoad(buildIndex, *raw);
     if (!FinishLoad(*raw, *job, error)) {
         Log::Error(lastSceneError_);
-        const std::vector<GameObject*> roots = raw->roots_;
-        for (GameObject* root : roots) {
-            DestroyNow(*root);
-        }
-        std::erase_if(scenes_, [raw](const std::unique_ptr<Scene>& s) { return s.get() == raw; });
+        DestroyRoots(*raw);
+        RemoveScenes({raw});
         return false;
     }
     ActivateLoadedScene(*raw);
     return true;
 }
 
-void World::RequestLoadScene(int buildIndex) { requestedScene_ = buildIndex; }
+void World::RequestLoadScene(int buildIndex) {
+    requestedScene_ = buildIndex;
+}
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex) {
     auto operation = std::make_shared<AsyncOperation>();
@@ -702,24 +730,24 @@ void World::AdvanceAsyncLoads() {
             lastSceneError_ = job.error();
             Log::Error(lastSceneError_);
             Scene* scene = operation->scene_;
-            const std::vector<GameObject*> roots = scene->roots_;
-            for (GameObject* root : roots) {
-                DestroyNow(*root);
-            }
-            std::erase_if(scenes_, [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+            DestroyRoots(*scene);
+            RemoveScenes({scene});
             operation->scene_ = nullptr;
             operation->failed_ = true;
             operation->done_ = true;
+            operation->job_.reset();
             continue;
         }
         operation->progress_ = std::min(0.9f, 0.9f * jobProgress);
         if (jobProgress >= 1.0f && operation->allowSceneActivation) {
+            operation->job_.reset();
             ActivateLoadedScene(*operation->scene_);
             operation->progress_ = 1.0f;
             operation->done_ = true;
         }
     }
-    std::erase_if(asyncLoads_, [](const std::shared_ptr<AsyncOperation>& operation) { return operation->done_; });
+    std::erase_if(asyncLoads_,
+                  [](const std::shared_ptr<AsyncOperation>& operation) { return operation->done_; });
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -831,7 +859,11 @@ void World::SetApplicationPaused(bool paused) {
         return;
     }
     paused_ = paused;
-    ForEachBehaviourWithHook(kHookApplication, [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+    ForEachBehaviourWithHook(kHookApplication,
+                             [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+    for (const auto& system : systems_) {
+        system->OnApplicationPause(paused);
+    }
 }
 
 void World::Quit() {

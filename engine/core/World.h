@@ -2,8 +2,9 @@
 // World: owns every scene object and scene of a run and drives the frame.
 //
 // One frame, in order:
-//   1. fixed steps (0, 1 or more): FixedUpdate, then each system's OnFixedStep (physics and its
-//      callbacks), then fixed-step waits;
+//   1. fixed steps (0, 1 or more): Start of behaviours enabled since the last Start pass (so no
+//      behaviour sees FixedUpdate before Start), FixedUpdate, then each system's OnFixedStep
+//      (physics and its callbacks), then fixed-step waits;
 //   2. systems' OnInput (touches, pointer, joystick, UI events, taps on colliders);
 //   3. Start of newly enabled behaviours, then Update;
 //   4. timed sequences: next-frame, second, real-time and condition waits;
@@ -30,7 +31,7 @@
 namespace tollip {
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -70,7 +71,8 @@ public:
     std::vector<Scene*> loadedScenes() const;
 
     // Loads at once, replacing the loaded scenes; false (with the error in `error`) when the
-    // scene cannot be loaded, in which case nothing is replaced.
+    // scene cannot be loaded, in which case nothing is replaced. A scene still loading
+    // asynchronously is not loaded yet, so it is not replaced either: it activates when ready.
     bool LoadSceneNow(int buildIndex, std::string* error = nullptr);
     void RequestLoadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
@@ -112,14 +114,15 @@ public:
             }
             for (const auto& component : object->components()) {
                 auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-                if (behaviour != nullptr && behaviour->IsAlive() && behaviour->enabled() && behaviour->HasHook(hook)) {
+                if (behaviour != nullptr && behaviour->IsAlive() && behaviour->enabled() &&
+                    behaviour->HasHook(hook)) {
                     visit(*behaviour);
                 }
             }
         }
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class Behaviour;
@@ -161,9 +164,11 @@ private:
     void FlushDestroys();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
-    void FreeObject(GameObject& object);
+    void SweepDead();
+    void DestroyRoots(Scene& scene);
+    void RemoveScenes(const std::vector<Scene*>& doomed);
     void AdvanceAsyncLoads();
-    void UnloadScenesExcept(const Scene* keep);
+    void UnloadScenesExcept(const Scene* keep, bool includeLoading = false);
     void ActivateLoadedScene(Scene& scene);
     bool FinishLoad(Scene& scene, SceneLoadJob& job, std::string* error);
 
@@ -192,6 +197,7 @@ private:
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;
 
+    size_t deadObjects_ = 0;  // destroyed, not yet freed
     int constructionDepth_ = 0;
     uint64_t nextInstanceId_ = 1;
     bool paused_ = false;

@@ -13,7 +13,7 @@ class Scene;
 class World;
 
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
 
     // After the behaviours' FixedUpdate in each fixed step: the physics step and its callbacks.
@@ -28,10 +28,13 @@ public:
     virtual void OnSceneActivated(Scene& scene) {}
     // An object is about to be freed; drop anything that points at it.
     virtual void OnObjectDestroyed(GameObject& object) {}
+    // The application went to the background (true) or came back (false); after the behaviours'
+    // OnApplicationPause. Platform services (SDKs) report the change of state from here.
+    virtual void OnApplicationPause(bool paused) {}
 
     World& world() const { return *world_; }
 
-private:
+  private:
     friend class World;
     World* world_ = nullptr;
 };

@@ -79,7 +79,8 @@ bool LiteralArgument(const nlohmann::json& value, Argument& out) {
 
 }  // namespace
 
-bool FieldCodec<EventList>::Read(const nlohmann::json& value, EventList& out, LoadContext& ctx, std::string& error) {
+bool FieldCodec<EventList>::Read(const nlohmann::json& value, EventList& out, LoadContext& ctx,
+                                 std::string& error) {
     if (!value.is_array()) {
         error = "expected a list of calls, found " + detail::DescribeJson(value);
         return false;
@@ -103,44 +104,44 @@ bool FieldCodec<EventList>::Read(const nlohmann::json& value, EventList& out, Lo
             return false;
         }
         call->argument = literal;
-        ctx.ResolveLater(entry["target"], [call, methodName, argument, literal, &ctx](Object* target,
-                                                                                    std::string& reason) {
-            if (target == nullptr) {
-                reason = "the call has no target";
-                return false;
-            }
-            const MethodInfo* method = nullptr;
-            Object* owner = FindMethodOwner(target, methodName, method);
-            if (owner == nullptr) {
-                reason = "unknown method '" + methodName + "' on the target";
-                return false;
-            }
-            call->target = Ref<Object>(owner);
-            call->method = method;
-            if (method->argKind == ArgKind::kObject) {
-                call->argumentIsObject = true;
-                if (argument.is_null()) {
-                    return true;
-                }
-                ctx.ResolveLater(argument, [call, method](Object* object, std::string& why) {
-                    if (!method->accepts(Argument(object), why)) {
-                        return false;
-                    }
-                    call->objectArgument = Ref<Object>(object);
-                    return true;
-                });
-                return true;
-            }
-            if (method->argKind == ArgKind::kNone) {
-                return true;
-            }
-            std::string why;
-            if (!method->accepts(literal, why)) {
-                reason = "method '" + methodName + "': " + why;
-                return false;
-            }
-            return true;
-        });
+        ctx.ResolveLater(entry["target"],
+                         [call, methodName, argument, literal, &ctx](Object* target, std::string& reason) {
+                             if (target == nullptr) {
+                                 reason = "the call has no target";
+                                 return false;
+                             }
+                             const MethodInfo* method = nullptr;
+                             Object* owner = FindMethodOwner(target, methodName, method);
+                             if (owner == nullptr) {
+                                 reason = "unknown method '" + methodName + "' on the target";
+                                 return false;
+                             }
+                             call->target = Ref<Object>(owner);
+                             call->method = method;
+                             if (method->argKind == ArgKind::kObject) {
+                                 call->argumentIsObject = true;
+                                 if (argument.is_null()) {
+                                     return true;
+                                 }
+                                 ctx.ResolveLater(argument, [call, method](Object* object, std::string& why) {
+                                     if (!method->accepts(Argument(object), why)) {
+                                         return false;
+                                     }
+                                     call->objectArgument = Ref<Object>(object);
+                                     return true;
+                                 });
+                                 return true;
+                             }
+                             if (method->argKind == ArgKind::kNone) {
+                                 return true;
+                             }
+                             std::string why;
+                             if (!method->accepts(literal, why)) {
+                                 reason = "method '" + methodName + "': " + why;
+                                 return false;
+                             }
+                             return true;
+                         });
     }
     return true;
 }

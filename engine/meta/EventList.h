@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/meta/FieldCodec.h"
+#include "engine/meta/FieldCopy.h"
 #include "engine/meta/Value.h"
 
 namespace tollip {
@@ -18,15 +19,15 @@ namespace tollip {
 struct MethodInfo;
 
 struct EventCall {
-    Ref<Object> target;                // the component (or scene object) the method is called on
+    Ref<Object> target;  // the component (or scene object) the method is called on
     const MethodInfo* method = nullptr;
-    Argument argument;                 // the literal argument, when not an object
-    Ref<Object> objectArgument;        // the object argument, when the method takes one
+    Argument argument;           // the literal argument, when not an object
+    Ref<Object> objectArgument;  // the object argument, when the method takes one
     bool argumentIsObject = false;
 };
 
 class EventList {
-public:
+  public:
     void Invoke() const;
 
     int AddListener(std::function<void()> listener);
@@ -38,7 +39,7 @@ public:
 
     std::vector<EventCall> calls;
 
-private:
+  private:
     struct Listener {
         int id = 0;
         std::function<void()> call;
@@ -52,6 +53,19 @@ template <>
 struct FieldCodec<EventList> {
     static std::string TypeName() { return "event list"; }
     static bool Read(const nlohmann::json& value, EventList& out, LoadContext& ctx, std::string& error);
+};
+
+// A clone gets the authored calls, pointed at the clone's own objects where they named the
+// original's; listeners added by code stay with the original.
+template <>
+struct FieldCopier<EventList> {
+    static void Copy(EventList& target, const EventList& source) { target.calls = source.calls; }
+    static void Remap(EventList& value, const ObjectRemap& remap) {
+        for (EventCall& call : value.calls) {
+            FieldCopier<Ref<Object>>::Remap(call.target, remap);
+            FieldCopier<Ref<Object>>::Remap(call.objectArgument, remap);
+        }
+    }
 };
 
 }  // namespace tollip

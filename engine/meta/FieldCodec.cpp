@@ -31,13 +31,15 @@ bool ReadEnum(std::type_index type, const nlohmann::json& value, int& out, std::
 }
 
 bool ReadFloats(const nlohmann::json& value, float* out, int count, int minimum, std::string& error) {
-    if (!value.is_array() || static_cast<int>(value.size()) < minimum || static_cast<int>(value.size()) > count) {
+    if (!value.is_array() || static_cast<int>(value.size()) < minimum ||
+        static_cast<int>(value.size()) > count) {
         error = "expected a list of " + std::to_string(count) + " numbers, found " + DescribeJson(value);
         return false;
     }
     for (size_t i = 0; i < value.size(); ++i) {
         if (!value[i].is_number()) {
-            error = "expected a number at position " + std::to_string(i) + ", found " + DescribeJson(value[i]);
+            error =
+                "expected a number at position " + std::to_string(i) + ", found " + DescribeJson(value[i]);
             return false;
         }
         out[i] = value[i].get<float>();
@@ -69,6 +71,8 @@ bool ReadColor(const nlohmann::json& value, Color& out, std::string& error) {
     return true;
 }
 
-const TypeInfo* RecordType(std::type_index type) { return TypeRegistry::Get().Find(type); }
+const TypeInfo* RecordType(std::type_index type) {
+    return TypeRegistry::Get().Find(type);
+}
 
 }  // namespace tollip::detail

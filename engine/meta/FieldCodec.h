@@ -7,7 +7,9 @@
 // degrees), Ref<GameObject>, Ref<Component type> ("@path" or "@path:Type"), std::vector of any
 // of these, and registered records (objects whose keys are the record's fields).
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -25,7 +27,7 @@ class TypeInfo;
 
 // What a field reader needs from the loader.
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
 
     // Resolves a reference such as "@Level/Room3/Door_5" or "@Level/Room3/Door_5:SingleDoor"
@@ -35,7 +37,8 @@ public:
                               std::function<bool(Object* target, std::string& error)> assign) = 0;
 
     // Reads the fields of a registered record from a JSON object into `target`.
-    virtual bool ReadRecord(const TypeInfo& type, const nlohmann::json& value, void* target, std::string& error) = 0;
+    virtual bool ReadRecord(const TypeInfo& type, const nlohmann::json& value, void* target,
+                            std::string& error) = 0;
 };
 
 namespace detail {
@@ -112,16 +115,33 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string TypeName() { return "int"; }
     static bool Read(const nlohmann::json& value, T& out, LoadContext&, std::string& error) {
-        if (value.is_number_integer()) {
+        // Range-checked as doubles first: converting an out-of-range number to an integer is
+        // undefined, and authored data is not trusted.
+        const bool whole =
+            value.is_number_integer() || (value.is_number_float() && std::isfinite(value.get<double>()) &&
+                                          std::floor(value.get<double>()) == value.get<double>());
+        if (!whole) {
+            error = "expected a whole number, found " + detail::DescribeJson(value);
+            return false;
+        }
+        const double asDouble = value.get<double>();
+        const bool fits = value.is_number_unsigned()
+                              ? value.get<unsigned long long>() <=
+                                    static_cast<unsigned long long>(std::numeric_limits<T>::max())
+                              : asDouble >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+                                    asDouble <= static_cast<double>(std::numeric_limits<T>::max());
+        if (!fits) {
+            error = "the number " + detail::DescribeJson(value) + " is out of range";
+            return false;
+        }
+        if (value.is_number_unsigned()) {
+            out = static_cast<T>(value.get<unsigned long long>());
+        } else if (value.is_number_integer()) {
             out = static_cast<T>(value.get<long long>());
-            return true;
+        } else {
+            out = static_cast<T>(asDouble);
         }
-        if (value.is_number_float() && value.get<double>() == static_cast<double>(static_cast<long long>(value.get<double>()))) {
-            out = static_cast<T>(value.get<double>());
-            return true;
-        }
-        error = "expected a whole number, found " + detail::DescribeJson(value);
-        return false;
+        return true;
     }
 };
 
@@ -229,7 +249,9 @@ struct FieldCodec<Ref<T>> {
             }
             T* typed = ResolveAs<T>(target);
             if (typed == nullptr) {
-                reason = "the object it names has no " + std::string(std::is_same_v<T, GameObject> ? "scene object" : "component of the field's type");
+                reason = "the object it names has no " +
+                         std::string(std::is_same_v<T, GameObject> ? "scene object"
+                                                                   : "component of the field's type");
                 return false;
             }
             *slot = Ref<T>(typed);

@@ -75,7 +75,19 @@ bool TypeRegistry::EnumValue(std::type_index enumType, std::string_view valueNam
     return true;
 }
 
-const TypeInfo* FindTypeByIndex(std::type_index index) { return TypeRegistry::Get().Find(index); }
+void detail::RemapRecord(const TypeInfo& type, void* record, const ObjectRemap& remap) {
+    for (const TypeInfo* level = &type; level != nullptr; level = level->base()) {
+        for (const FieldInfo& field : level->fields) {
+            if (field.remap) {
+                field.remap(record, remap);
+            }
+        }
+    }
+}
+
+const TypeInfo* FindTypeByIndex(std::type_index index) {
+    return TypeRegistry::Get().Find(index);
+}
 
 const TypeInfo* TypeInfo::base() const {
     if (baseId == std::type_index(typeid(void)) || baseId == id) {

@@ -29,6 +29,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/meta/FieldCodec.h"
+#include "engine/meta/FieldCopy.h"
 #include "engine/meta/TypeLookup.h"
 #include "engine/meta/Value.h"
 
@@ -48,6 +49,10 @@ struct FieldInfo {
     // Reads the field from authored data into `target`: a Component* for component classes, a
     // pointer to the record itself for registered structs. References are resolved later via ctx.
     std::function<bool(void* target, const nlohmann::json& value, LoadContext& ctx, std::string& error)> read;
+    // Copies the field from `source` to `target` (both as `read` takes them), as cloning does.
+    std::function<void(void* target, const void* source)> copy;
+    // Points references to objects of a copied hierarchy at their copies.
+    std::function<void(void* target, const ObjectRemap& remap)> remap;
 };
 
 struct MethodInfo {
@@ -64,7 +69,7 @@ struct MethodInfo {
 };
 
 class TypeInfo {
-public:
+  public:
     std::string name;
     std::type_index id = std::type_index(typeid(void));
     std::type_index baseId = std::type_index(typeid(void));
@@ -91,7 +96,7 @@ template <class T>
 class ClassBuilder;
 
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& Get();
 
     // Registers T with its base B (Behaviour, Component, or another registered class) and runs
@@ -120,7 +125,7 @@ public:
 
     TypeInfo& Add(std::string name, std::type_index id);
 
-private:
+  private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, TypeInfo*> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byId_;
@@ -148,7 +153,8 @@ constexpr ArgKind KindOf() {
     } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Object, std::remove_pointer_t<T>>) {
         return ArgKind::kObject;
     } else {
-        static_assert(sizeof(T) == 0, "invocable methods take bool, int, float, string, enum or object pointer");
+        static_assert(sizeof(T) == 0,
+                      "invocable methods take bool, int, float, string, enum or object pointer");
         return ArgKind::kNone;
     }
 }
@@ -253,7 +259,7 @@ void FillMethod(MethodInfo& info, R (T::*method)(A)) {
 // Fluent description of one class, handed to the Register callback.
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(TypeInfo& info) : info_(info) {}
 
     template <class Member>
@@ -261,7 +267,8 @@ public:
         FieldInfo field;
         field.name = std::move(name);
         field.typeName = FieldCodec<Member>::TypeName();
-        field.read = [member](void* target, const nlohmann::json& value, LoadContext& ctx, std::string& error) {
+        field.read = [member](void* target, const nlohmann::json& value, LoadContext& ctx,
+                              std::string& error) {
             T* self = nullptr;
             if constexpr (std::is_base_of_v<Component, T>) {
                 self = static_cast<T*>(static_cast<Component*>(target));
@@ -269,6 +276,12 @@ public:
                 self = static_cast<T*>(target);
             }
             return FieldCodec<Member>::Read(value, self->*member, ctx, error);
+        };
+        field.copy = [member](void* target, const void* source) {
+            FieldCopier<Member>::Copy(Self(target)->*member, Self(const_cast<void*>(source))->*member);
+        };
+        field.remap = [member](void* target, const ObjectRemap& remap) {
+            FieldCopier<Member>::Remap(Self(target)->*member, remap);
         };
         info_.fields.push_back(std::move(field));
         return *this;
@@ -304,7 +317,17 @@ public:
 
     TypeInfo& info() { return info_; }
 
-private:
+  private:
+    // A field's owner from the untyped pointer the registry passes: a Component* for components,
+    // the record itself otherwise.
+    static T* Self(void* target) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(static_cast<Component*>(target));
+        } else {
+            return static_cast<T*>(target);
+        }
+    }
+
     TypeInfo& info_;
 };
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "tests/engine/core/Recorder.h"
 #include "tests/support/TestWorld.h"
 
 namespace tollip {
@@ -13,7 +15,7 @@ namespace {
 std::vector<std::string> gCalls;
 
 class Recorder : public Behaviour {
-public:
+  public:
     std::string label;
     void Awake() override { gCalls.push_back(label + ".Awake"); }
     void OnEnable() override { gCalls.push_back(label + ".OnEnable"); }
@@ -24,7 +26,7 @@ public:
 };
 
 class Sequencer : public Behaviour {
-public:
+  public:
     Coroutine Run() {
         gCalls.push_back("seq.begin");
         co_await WaitForSeconds(1.0);
@@ -45,7 +47,7 @@ Recorder* AddRecorder(GameObject* object, const std::string& label) {
 }
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gCalls.clear(); }
     testing::TestWorld test;
 };
@@ -60,8 +62,8 @@ TEST_F(LifecycleTest, HooksRunInOrderAndStartOnce) {
     parent->SetActive(true);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
     test.Frames(2);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.Start", "child.Update",
-                                                "child.Update"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.Start",
+                                                "child.Update", "child.Update"}));
     gCalls.clear();
     recorder->SetEnabled(false);
     recorder->SetEnabled(true);
@@ -113,3 +115,96 @@ TEST_F(LifecycleTest, SequencesWaitAndEndWithTheirObject) {
 
 }  // namespace
 }  // namespace tollip
+
+namespace tollip::testing {
+namespace {
+
+class LifecycleOfLoadedObjects : public ::testing::Test {
+  protected:
+    void SetUp() override { gHooks.clear(); }
+    TestWorld test;
+};
+
+TEST_F(LifecycleOfLoadedObjects, NestedActiveAndInactiveObjectsWakeInFileOrder) {
+    const std::vector<GameObject*> roots = test.LoadObjects(R"([
+      { "name": "A", "components": [ { "type": "HookRecorder", "label": "A" } ], "children": [
+        { "name": "A1", "active": false, "components": [ { "type": "HookRecorder", "label": "A1" } ],
+          "children": [ { "name": "A1a", "components": [ { "type": "HookRecorder", "label": "A1a" } ] } ] },
+        { "name": "A2", "components": [ { "type": "HookRecorder", "label": "A2", "enabled": false } ] } ] },
+      { "name": "B", "components": [ { "type": "HookRecorder", "label": "B" } ] }
+    ])");
+    ASSERT_EQ(roots.size(), 2u);
+    // A disabled behaviour wakes but is not enabled; an inactive branch stays asleep.
+    EXPECT_EQ(TakeHooks(), (Hooks{"A.Awake", "A.OnEnable", "A2.Awake", "B.Awake", "B.OnEnable"}));
+    test.Frames(1);
+    EXPECT_EQ(TakeHooks(),
+              (Hooks{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+
+    GameObject* a = roots[0];
+    GameObject* a1 = &a->transform().Find("A1")->gameObject();
+    a1->SetActive(true);
+    EXPECT_EQ(TakeHooks(), (Hooks{"A1.Awake", "A1.OnEnable", "A1a.Awake", "A1a.OnEnable"}));
+
+    a->SetActive(false);
+    EXPECT_EQ(TakeHooks(), (Hooks{"A.OnDisable", "A1.OnDisable", "A1a.OnDisable"}));
+    EXPECT_FALSE(a1->activeInHierarchy());
+    EXPECT_TRUE(a1->activeSelf());
+    a->SetActive(true);
+    EXPECT_EQ(TakeHooks(), (Hooks{"A.OnEnable", "A1.OnEnable", "A1a.OnEnable"}));
+
+    a->transform().Find("A2")->gameObject().GetComponent<HookRecorder>()->SetEnabled(true);
+    EXPECT_EQ(TakeHooks(), (Hooks{"A2.OnEnable"}));
+    test.Frames(2);
+    // Start once each: A1, A1a and A2 for the first time; A and B never again.
+    const Hooks frames = TakeHooks();
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), "A.Start"), 0);
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), "A1.Start"), 1);
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), "A2.Start"), 1);
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), "A2.Update"), 2);
+}
+
+// Destroys its target and itself in its first Update.
+class Destroyer : public HookRecorder {
+  public:
+    GameObject* target = nullptr;
+    static inline Ref<Destroyer> instance;
+    void Update() override {
+        HookRecorder::Update();
+        Object::Destroy(target);
+        Object::Destroy(&gameObject());
+    }
+};
+
+TEST_F(LifecycleOfLoadedObjects, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {
+    GameObject* victim = GameObject::Create("Victim");
+    auto* victimRecorder = victim->AddComponent<HookRecorder>();
+    victimRecorder->label = "victim";
+    GameObject* killer = GameObject::Create("Killer");
+    auto* destroyer = killer->AddComponent<Destroyer>();
+    destroyer->label = "killer";
+    destroyer->target = victim;
+    Destroyer::instance = Ref<Destroyer>(destroyer);
+    const Ref<GameObject> victimHandle(victim);
+    const Ref<HookRecorder> recorderHandle(victimRecorder);
+    const Ref<Transform> transformHandle(&victim->transform());
+    TakeHooks();
+
+    test.Frames(1);
+    const Hooks frame = TakeHooks();
+    // Both still update and late-update in this frame; the destroys come after.
+    const Hooks expectedTail{"victim.OnDisable", "victim.OnDestroy", "killer.OnDisable", "killer.OnDestroy"};
+    ASSERT_GE(frame.size(), expectedTail.size());
+    EXPECT_EQ(Hooks(frame.end() - 4, frame.end()), expectedTail);
+    EXPECT_NE(std::find(frame.begin(), frame.end(), "victim.LateUpdate"), frame.end());
+
+    EXPECT_FALSE(victimHandle);
+    EXPECT_FALSE(recorderHandle);
+    EXPECT_FALSE(transformHandle);
+    EXPECT_FALSE(Destroyer::instance) << "a static slot reads null too";
+    EXPECT_EQ(GameObject::Find("Victim"), nullptr);
+    test.Frames(2);
+    EXPECT_TRUE(TakeHooks().empty());
+}
+
+}  // namespace
+}  // namespace tollip::testing

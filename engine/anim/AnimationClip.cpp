@@ -1,0 +1,240 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/anim/JsonLines.h"
+
+namespace tollip {
+namespace {
+
+struct PropertyName {
+    ClipProperty property;
+    const char* name;
+};
+
+constexpr PropertyName kPropertyNames[] = {
+    {ClipProperty::kPositionX, "position.x"}, {ClipProperty::kPositionY, "position.y"},
+    {ClipProperty::kPositionZ, "position.z"}, {ClipProperty::kRotationX, "rotation.x"},
+    {ClipProperty::kRotationY, "rotation.y"}, {ClipProperty::kRotationZ, "rotation.z"},
+    {ClipProperty::kScaleX, "scale.x"},       {ClipProperty::kScaleY, "scale.y"},
+    {ClipProperty::kScaleZ, "scale.z"},       {ClipProperty::kActive, "active"},
+    {ClipProperty::kColorR, "color.r"},       {ClipProperty::kColorG, "color.g"},
+    {ClipProperty::kColorB, "color.b"},       {ClipProperty::kColorA, "color.a"},
+};
+
+std::filesystem::path& Root() {
+    static std::filesystem::path root = "content";
+    return root;
+}
+
+std::map<std::string, ClipRef>& Cache() {
+    static std::map<std::string, ClipRef> cache;
+    return cache;
+}
+
+bool ToArgument(const nlohmann::json& value, Argument& out) {
+    if (value.is_null()) {
+        out = std::monostate{};
+    } else if (value.is_boolean()) {
+        out = value.get<bool>();
+    } else if (value.is_number_integer()) {
+        out = static_cast<int>(value.get<long long>());
+    } else if (value.is_number()) {
+        out = value.get<float>();
+    } else if (value.is_string()) {
+        out = value.get<std::string>();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::string At(const std::string& source, const std::vector<int>& lines, size_t index) {
+    return index < lines.size() ? source + ":" + std::to_string(lines[index]) : source;
+}
+
+}  // namespace
+
+const char* ClipPropertyName(ClipProperty property) {
+    for (const PropertyName& entry : kPropertyNames) {
+        if (entry.property == property) {
+            return entry.name;
+        }
+    }
+    return "unknown";
+}
+
+bool ParseClipProperty(std::string_view name, ClipProperty& property) {
+    for (const PropertyName& entry : kPropertyNames) {
+        if (name == entry.name) {
+            property = entry.property;
+            return true;
+        }
+    }
+    return false;
+}
+
+AnimationClip::AnimationClip(std::string name, float length, bool loop)
+    : name_(std::move(name)), length_(std::max(0.0f, length)), loop_(loop) {}
+
+void AnimationClip::AddCurve(std::string path, ClipProperty property, AnimationCurve curve) {
+    curves_.push_back({std::move(path), property, std::move(curve)});
+}
+
+void AnimationClip::AddEvent(float time, std::string method, Argument argument) {
+    ClipEvent event{time, std::move(method), std::move(argument)};
+    events_.insert(std::upper_bound(events_.begin(), events_.end(), event,
+                                    [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; }),
+                   std::move(event));
+}
+
+ClipRef AnimationClip::ParseJson(std::string_view text, const std::string& source,
+                                 const std::string& defaultName, std::string& error) {
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    } catch (const nlohmann::json::parse_error& e) {
+        error =
+            source + ":" + std::to_string(LineOfOffset(text, e.byte == 0 ? 0 : e.byte - 1)) + ": " + e.what();
+        return nullptr;
+    }
+    if (!root.is_object()) {
+        error = source + ":1: a clip file holds one object";
+        return nullptr;
+    }
+    if (!root.contains("length") || !root["length"].is_number() || root["length"].get<float>() < 0.0f) {
+        error = source + ": \"length\" must be a number of seconds, 0 or more";
+        return nullptr;
+    }
+    const std::string name =
+        root.contains("name") && root["name"].is_string() ? root["name"].get<std::string>() : defaultName;
+    auto clip = std::make_shared<AnimationClip>(name, root["length"].get<float>(), root.value("loop", false));
+
+    if (root.contains("curves")) {
+        const nlohmann::json& curves = root["curves"];
+        const std::vector<int> lines = ArrayElementLines(text, "curves");
+        if (!curves.is_array()) {
+            error = source + ": \"curves\" must be a list";
+            return nullptr;
+        }
+        for (size_t i = 0; i < curves.size(); ++i) {
+            const nlohmann::json& entry = curves[i];
+            const std::string where =
+                At(source, lines, i) + ": clip '" + name + "', curve " + std::to_string(i);
+            if (!entry.is_object() || !entry.contains("property") || !entry["property"].is_string()) {
+                error = where + ": needs a \"property\"";
+                return nullptr;
+            }
+            const std::string path = entry.value("path", std::string());
+            const std::string propertyName = entry["property"].get<std::string>();
+            ClipProperty property{};
+            if (!ParseClipProperty(propertyName, property)) {
+                error = where;
+                error.append(" ('")
+                    .append(path)
+                    .append("'): unknown property '")
+                    .append(propertyName)
+                    .append("'");
+                return nullptr;
+            }
+            AnimationCurve curve;
+            std::string reason;
+            if (!entry.contains("keys") || !ReadAnimationCurve(entry["keys"], curve, reason)) {
+                error = where;
+                error.append(" ('").append(path).append("' ").append(propertyName).append("): ");
+                error.append(reason.empty() ? "needs \"keys\"" : reason);
+                return nullptr;
+            }
+            clip->AddCurve(path, property, std::move(curve));
+        }
+    }
+
+    if (root.contains("events")) {
+        const nlohmann::json& events = root["events"];
+        const std::vector<int> lines = ArrayElementLines(text, "events");
+        if (!events.is_array()) {
+            error = source + ": \"events\" must be a list";
+            return nullptr;
+        }
+        for (size_t i = 0; i < events.size(); ++i) {
+            const nlohmann::json& entry = events[i];
+            const std::string where =
+                At(source, lines, i) + ": clip '" + name + "', event " + std::to_string(i);
+            if (!entry.is_object() || !entry.contains("time") || !entry["time"].is_number() ||
+                !entry.contains("method") || !entry["method"].is_string()) {
+                error = where + ": needs a \"time\" and a \"method\"";
+                return nullptr;
+            }
+            Argument argument;
+            if (entry.contains("arg") && !ToArgument(entry["arg"], argument)) {
+                error = where + ": \"arg\" must be a bool, number or string";
+                return nullptr;
+            }
+            const float time = entry["time"].get<float>();
+            if (time < 0.0f || time > clip->length()) {
+                error = where + " ('" + entry["method"].get<std::string>() + "'): time " +
+                        std::to_string(time) + " is outside the clip";
+                return nullptr;
+            }
+            clip->AddEvent(time, entry["method"].get<std::string>(), std::move(argument));
+        }
+    }
+    return clip;
+}
+
+ClipRef AnimationClip::LoadFromFile(const std::string& path, std::string* error) {
+    if (const auto cached = Cache().find(path); cached != Cache().end()) {
+        return cached->second;
+    }
+    const std::filesystem::path file = Root() / path;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error != nullptr) {
+            *error = file.string() + ": cannot open the clip file";
+        }
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string reason;
+    ClipRef clip = ParseJson(text.str(), file.string(), file.stem().string(), reason);
+    if (!clip) {
+        if (error != nullptr) {
+            *error = reason;
+        }
+        return nullptr;
+    }
+    Cache()[path] = clip;
+    return clip;
+}
+
+void AnimationClip::SetContentRoot(std::filesystem::path root) {
+    Root() = std::move(root);
+    ClearCache();
+}
+
+const std::filesystem::path& AnimationClip::ContentRoot() {
+    return Root();
+}
+
+void AnimationClip::ClearCache() {
+    Cache().clear();
+}
+
+bool FieldCodec<ClipRef>::Read(const nlohmann::json& value, ClipRef& out, LoadContext&, std::string& error) {
+    if (value.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (!value.is_string()) {
+        error = "expected the path of a clip file, found " + detail::DescribeJson(value);
+        return false;
+    }
+    out = AnimationClip::LoadFromFile(value.get<std::string>(), &error);
+    return out != nullptr;
+}
+
+}  // namespace tollip

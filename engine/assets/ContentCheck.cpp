@@ -1,0 +1,105 @@
+#include "engine/assets/ContentCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ObjectBuilder.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+
+namespace tollip {
+namespace {
+
+// A scene of the checker's own: the world never activates it, so what is built there sleeps.
+void DestroyAll(World& world, const Scene& scene) {
+    const std::vector<GameObject*> roots = scene.GetRootGameObjects();
+    std::vector<Ref<GameObject>> handles(roots.begin(), roots.end());
+    for (const Ref<GameObject>& root : handles) {
+        world.DestroyImmediate(root.get());
+    }
+}
+
+// Every .json file below `folder` of the content root, as content paths, sorted.
+std::vector<std::string> JsonFilesUnder(const std::string& folder) {
+    std::vector<std::string> files;
+    const std::filesystem::path root = Assets::ContentRoot();
+    std::error_code failure;
+    if (!std::filesystem::is_directory(root / folder, failure)) {
+        return files;
+    }
+    for (auto it = std::filesystem::recursive_directory_iterator(root / folder, failure);
+         !failure && it != std::filesystem::recursive_directory_iterator(); it.increment(failure)) {
+        if (it->path().extension() == ".json" && !it->is_directory(failure)) {
+            files.push_back(std::filesystem::relative(it->path(), root, failure).generic_string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+std::vector<LoadError> CheckSceneFile(World& world, const std::string& contentPath) {
+    Scene scene("check", -1);
+    SceneFileJob job(world, contentPath, scene);
+    float progress = 0.0f;
+    while (progress < 1.0f && !job.failed()) {
+        progress = job.Step();
+    }
+    DestroyAll(world, scene);
+    return job.errors();
+}
+
+std::vector<LoadError> CheckPrefabFile(World& world, const std::string& contentPath) {
+    LoadError failure;
+    const std::shared_ptr<const Prefab> prefab = Assets::LoadPrefabFile(contentPath, failure);
+    if (!prefab) {
+        return {failure};
+    }
+    Scene scene("check", -1);
+    ObjectBuilder builder(world, &scene, nullptr);
+    builder.QueuePrefab(*prefab);
+    while (!builder.Build(1 << 20)) {
+    }
+    while (!builder.Resolve(1 << 20)) {
+    }
+    DestroyAll(world, scene);
+    return builder.errors();
+}
+
+ContentReport CheckContent(World& world) {
+    ContentReport report;
+    std::vector<LoadError> buildErrors;
+    const std::unique_ptr<ContentSceneSource> source = ContentSceneSource::Open(buildErrors);
+    report.errors = buildErrors;
+
+    std::set<std::string> scenes;
+    if (source != nullptr) {
+        for (int index = 0; index < source->sceneCount(); ++index) {
+            scenes.insert(
+                std::filesystem::path(source->scenePath(index)).lexically_normal().generic_string());
+        }
+    }
+    for (const std::string& file : JsonFilesUnder("scenes")) {
+        scenes.insert(file);
+    }
+    for (const std::string& scene : scenes) {
+        const std::vector<LoadError> errors = CheckSceneFile(world, scene);
+        report.errors.insert(report.errors.end(), errors.begin(), errors.end());
+        report.scenes += 1;
+    }
+    std::vector<std::string> prefabs = JsonFilesUnder("prefabs");
+    const std::vector<std::string> resources = JsonFilesUnder("resources");
+    prefabs.insert(prefabs.end(), resources.begin(), resources.end());
+    for (const std::string& prefab : prefabs) {
+        const std::vector<LoadError> errors = CheckPrefabFile(world, prefab);
+        report.errors.insert(report.errors.end(), errors.begin(), errors.end());
+        report.prefabs += 1;
+    }
+    return report;
+}
+
+}  // namespace tollip

@@ -1,0 +1,119 @@
+#include "engine/tween/TweenAnimation.h"
+
+#include "engine/core/Log.h"
+#include "engine/meta/TypeRegistry.h"
+#include "engine/tween/ColorAccess.h"
+#include "engine/tween/Tweens.h"
+
+namespace tollip {
+
+void TweenAnimation::Awake() {
+    tween_ = Make();
+    if (!autoplay) {
+        tween_.Pause();
+    }
+}
+
+void TweenAnimation::OnDestroy() {
+    tween_.Kill();
+}
+
+TweenHandle TweenAnimation::Make() {
+    Transform& own = transform();
+    TweenHandle made;
+    switch (kind) {
+        case TweenAnimationKind::Move:
+            made = TweenMove(own, endValue, duration);
+            break;
+        case TweenAnimationKind::LocalMove:
+            made = TweenLocalMove(own, endValue, duration);
+            break;
+        case TweenAnimationKind::Rotate:
+            made = TweenRotate(own, endValue, duration);
+            break;
+        case TweenAnimationKind::LocalRotate:
+            made = TweenLocalRotate(own, endValue, duration);
+            break;
+        case TweenAnimationKind::Scale:
+            made = TweenScale(own, endValue, duration);
+            break;
+        case TweenAnimationKind::Color:
+        case TweenAnimationKind::Fade: {
+            ColorAccess access = FindColorAccess(gameObject());
+            if (!access) {
+                Log::Warning(
+                    "TweenAnimation: '" + gameObject().name() + "' has nothing with a colour to tween", this);
+                return {};
+            }
+            made = kind == TweenAnimationKind::Color ? TweenColor(access.target, std::move(access.get),
+                                                                  std::move(access.set), endColor, duration)
+                                                     : TweenFade(access.target, std::move(access.get),
+                                                                 std::move(access.set), endAlpha, duration);
+            break;
+        }
+    }
+    return made.SetEase(ease)
+        .SetLoops(loops, loopType)
+        .SetRelative(relative)
+        .SetSpeedBased(speedBased)
+        .SetUpdate(ignoreTimeScale)
+        .SetDelay(delay);
+}
+
+void TweenAnimation::Play() {
+    if (!tween_.IsActive()) {
+        tween_ = Make();
+    }
+    tween_.Play();
+}
+
+void TweenAnimation::Pause() {
+    tween_.Pause();
+}
+
+void TweenAnimation::Restart() {
+    tween_.Kill();
+    tween_ = Make();
+}
+
+void TweenAnimation::Kill() {
+    tween_.Kill();
+}
+
+void TweenAnimation::Complete() {
+    tween_.Complete();
+}
+
+namespace {
+
+const bool kKinds = TypeRegistry::RegisterEnum<TweenAnimationKind>("TweenAnimationKind", {{"Move", 0},
+                                                                                          {"LocalMove", 1},
+                                                                                          {"Rotate", 2},
+                                                                                          {"LocalRotate", 3},
+                                                                                          {"Scale", 4},
+                                                                                          {"Color", 5},
+                                                                                          {"Fade", 6}});
+
+const bool kRegistered = TypeRegistry::Register<TweenAnimation>("TweenAnimation", [](auto& type) {
+    type.Field("kind", &TweenAnimation::kind);
+    type.Field("endValue", &TweenAnimation::endValue);
+    type.Field("endColor", &TweenAnimation::endColor);
+    type.Field("endAlpha", &TweenAnimation::endAlpha);
+    type.Field("duration", &TweenAnimation::duration);
+    type.Field("delay", &TweenAnimation::delay);
+    type.Field("ease", &TweenAnimation::ease);
+    type.Field("loops", &TweenAnimation::loops);
+    type.Field("loopType", &TweenAnimation::loopType);
+    type.Field("relative", &TweenAnimation::relative);
+    type.Field("speedBased", &TweenAnimation::speedBased);
+    type.Field("ignoreTimeScale", &TweenAnimation::ignoreTimeScale);
+    type.Field("autoplay", &TweenAnimation::autoplay);
+    type.Method("Play", &TweenAnimation::Play);
+    type.Method("Pause", &TweenAnimation::Pause);
+    type.Method("Restart", &TweenAnimation::Restart);
+    type.Method("Kill", &TweenAnimation::Kill);
+    type.Method("Complete", &TweenAnimation::Complete);
+});
+
+}  // namespace
+}  // namespace tollip

@@ -1,0 +1,69 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/meta/TypeRegistry.h"
+#include "engine/ui/EventSystem.h"
+
+namespace tollip {
+namespace {
+
+const bool kGraphicRegistered = TypeRegistry::Register<Graphic>("Graphic", [](auto& type) {
+    type.Field("color", &Graphic::color);
+    type.Field("raycastTarget", &Graphic::raycastTarget);
+});
+
+const bool kImageTypeRegistered =
+    TypeRegistry::RegisterEnum<ImageType>("ImageType", {{"Simple", static_cast<int>(ImageType::kSimple)},
+                                                        {"Sliced", static_cast<int>(ImageType::kSliced)},
+                                                        {"Filled", static_cast<int>(ImageType::kFilled)}});
+
+const bool kImageRegistered = TypeRegistry::Register<Image, Graphic>("Image", [](auto& type) {
+    type.Field("sprite", &Image::sprite);
+    type.Field("type", &Image::type);
+    type.Field("fillAmount", &Image::fillAmount);
+    type.Field("preserveAspect", &Image::preserveAspect);
+});
+
+const bool kAnchorRegistered = TypeRegistry::RegisterEnum<TextAnchor>("TextAnchor", {{"UpperLeft", 0},
+                                                                                     {"UpperCenter", 1},
+                                                                                     {"UpperRight", 2},
+                                                                                     {"MiddleLeft", 3},
+                                                                                     {"MiddleCenter", 4},
+                                                                                     {"MiddleRight", 5},
+                                                                                     {"LowerLeft", 6},
+                                                                                     {"LowerCenter", 7},
+                                                                                     {"LowerRight", 8}});
+
+const bool kTextRegistered = TypeRegistry::Register<Text, Graphic>("Text", [](auto& type) {
+    type.Field("text", &Text::text);
+    type.Field("font", &Text::font);
+    type.Field("fontSize", &Text::fontSize);
+    type.Field("alignment", &Text::alignment);
+    type.Field("wrap", &Text::wrap);
+    type.Field("clipVertically", &Text::clipVertically);
+    type.Field("lineSpacing", &Text::lineSpacing);
+});
+
+void MarkDirty(const Component& component) {
+    if (EventSystem* events = component.gameObject().world().GetSystem<EventSystem>()) {
+        events->MarkLayoutDirty();
+    }
+}
+
+}  // namespace
+
+void Graphic::OnEnable() {
+    (void)kGraphicRegistered;
+    (void)kImageTypeRegistered;
+    (void)kImageRegistered;
+    (void)kAnchorRegistered;
+    (void)kTextRegistered;
+    MarkDirty(*this);
+}
+
+void Graphic::OnDisable() {
+    MarkDirty(*this);
+}
+
+}  // namespace tollip

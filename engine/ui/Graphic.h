@@ -1,0 +1,58 @@
+#pragma once
+// Graphic: a UI element that draws, and may catch pointers (raycastTarget). Image draws a sprite
+// (or a plain rectangle of its colour when it has none); Text draws a string. They hold what a
+// renderer needs and nothing of how it draws.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace tollip {
+
+class Graphic : public Behaviour {
+  public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+enum class ImageType { kSimple, kSliced, kFilled };
+
+class Image final : public Graphic {
+  public:
+    std::string sprite;  // asset name; empty draws a plain rectangle
+    ImageType type = ImageType::kSimple;
+    float fillAmount = 1.0f;  // 0..1, drawn share of a filled image
+    bool preserveAspect = false;
+};
+
+// Where text sits in its rectangle.
+enum class TextAnchor {
+    kUpperLeft,
+    kUpperCenter,
+    kUpperRight,
+    kMiddleLeft,
+    kMiddleCenter,
+    kMiddleRight,
+    kLowerLeft,
+    kLowerCenter,
+    kLowerRight,
+};
+
+class Text final : public Graphic {
+  public:
+    Text() { color = Color{0.19607843f, 0.19607843f, 0.19607843f, 1.0f}; }
+
+    std::string text;  // UTF-8
+    std::string font = "DejaVuSans";
+    int fontSize = 14;  // canvas units
+    TextAnchor alignment = TextAnchor::kUpperLeft;
+    bool wrap = true;            // break lines at the rectangle's width; false lets them run over
+    bool clipVertically = true;  // drop lines that do not fit the rectangle's height
+    float lineSpacing = 1.0f;
+};
+
+}  // namespace tollip

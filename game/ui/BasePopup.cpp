@@ -1,0 +1,76 @@
+#include "game/ui/BasePopup.h"
+
+#include "engine/meta/TypeRegistry.h"
+#include "game/ui/UiSeams.h"
+
+namespace tollip::game {
+namespace {
+const bool kRegistered =
+    TypeRegistry::Register<BasePopup>(
+        "BasePopup",
+        [](auto& type) {
+            type.Field("backGround", &BasePopup::backGround);
+            type.Field("main", &BasePopup::main);
+            type.Method("Show", static_cast<void (BasePopup::*)()>(&BasePopup::Show));
+            type.Method("ShowId", static_cast<void (BasePopup::*)(int)>(&BasePopup::Show));
+            type.Method("Hide", &BasePopup::Hide);
+        }) &&
+    TypeRegistry::Register<Popup>("Popup", [](auto& type) {
+        type.Field("main", &Popup::main);
+        type.Method("Show", &Popup::Show);
+        type.Method("Hide", &Popup::Hide);
+    });
+}  // namespace
+
+void BasePopup::Awake() {
+    (void)kRegistered;
+    const Transform& own = transform();
+    // Missing children leave the authored values: a popup built without them is an authoring
+    // error, not a reason to crash.
+    if (own.childCount() > 0) {
+        backGround = Ref<GameObject>(&own.GetChild(0)->gameObject());
+    }
+    if (own.childCount() > 1) {
+        main = Ref<GameObject>(&own.GetChild(1)->gameObject());
+    }
+}
+
+void BasePopup::Show(int) {
+    Show();
+}
+
+void BasePopup::Show(const std::vector<DoorItem>&) {
+    Show();
+}
+
+void BasePopup::Show() {
+    if (backGround) {
+        backGround->SetActive(true);
+    }
+    if (main) {
+        main->SetActive(true);
+    }
+}
+
+void BasePopup::Hide() {
+    if (main) {
+        main->SetActive(false);
+    }
+    if (backGround) {
+        backGround->SetActive(false);
+    }
+}
+
+void Popup::Show(Object*) {
+    if (main) {
+        main->SetLocalScale(Vec3(kStartScale));
+        ui_seams::SpringScale(*main, Vec3(1.0f), kPopSeconds);
+    }
+    gameObject().SetActive(true);
+}
+
+void Popup::Hide() {
+    gameObject().SetActive(false);
+}
+
+}  // namespace tollip::game

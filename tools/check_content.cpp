@@ -1,0 +1,36 @@
+// check_content: loads every scene and prefab of a content folder with every registered type and
+// reports each malformed file, unknown type, field or method, wrong value and unresolved
+// reference with its file, line and object. Exits 1 when there is any, 2 on bad usage.
+//
+//   check_content [content-folder]      (default: content)
+
+#include <cstdio>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+int main(int argc, char** argv) {
+    if (argc > 2 || (argc == 2 && std::string(argv[1]) == "--help")) {
+        std::fprintf(stderr, "usage: check_content [content-folder]\n");
+        return 2;
+    }
+    const std::string folder = argc == 2 ? argv[1] : "content";
+    // The report is the output; building objects for the check must not add log noise.
+    tollip::Log::SetStderrEnabled(false);
+    std::string error;
+    if (!tollip::Assets::SetContentRoot(folder, &error)) {
+        std::fprintf(stderr, "check_content: %s\n", error.c_str());
+        return 1;
+    }
+    tollip::World world;
+    const tollip::ContentReport report = tollip::CheckContent(world);
+    for (const tollip::LoadError& problem : report.errors) {
+        std::fprintf(stderr, "%s/%s\n", folder.c_str(), problem.ToString().c_str());
+    }
+    std::printf("check_content: %d scenes, %d prefabs, %zu errors\n", report.scenes, report.prefabs,
+                report.errors.size());
+    return report.errors.empty() ? 0 : 1;
+}
