@@ -18,21 +18,27 @@ void Physics::SetGravity(const Vec3& gravity) {
 }
 
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
-                      LayerMask layerMask, bool queryTriggers) {
+                      uint32_t layerMask, bool queryTriggers) {
     return Raycast(Ray(origin, direction), hit, maxDistance, layerMask, queryTriggers);
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask,
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask,
                       bool queryTriggers) {
     BulletWorld* bullet = CurrentBullet();
     return bullet != nullptr && bullet->Raycast(ray, maxDistance, layerMask, queryTriggers, hit);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask layerMask,
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask,
                                             bool queryTriggers) {
     BulletWorld* bullet = CurrentBullet();
     return bullet != nullptr ? bullet->RaycastAll(ray, maxDistance, layerMask, queryTriggers)
                              : std::vector<RaycastHit>{};
+}
+
+void Physics::SetLayerCollision(int layerA, int layerB, bool collide) {
+    LayerTable table = Layers();
+    table.SetLayersCollide(layerA, layerB, collide);
+    SetLayers(std::move(table));
 }
 
 void Physics::SyncTransforms() {
@@ -43,7 +49,7 @@ void Physics::SyncTransforms() {
 
 GameObject* Physics::DispatchTap(const Ray& ray) {
     RaycastHit hit;
-    if (!Raycast(ray, hit, kInfinity, LayerMask::DefaultRaycastLayers(), true)) {
+    if (!Raycast(ray, hit, kInfinity, kDefaultRaycastLayers, true)) {
         return nullptr;
     }
     GameObject& object = hit.collider->gameObject();

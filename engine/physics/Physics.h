@@ -1,6 +1,10 @@
 #pragma once
 // Physics: queries and settings of the current world's simulation.
 //
+// Layer names and the collision matrix are the project's layer table (engine/assets/Layers.h,
+// read from the content folder's layers.json); masks are one bit per layer, as LayerMask::GetMask
+// makes them.
+//
 // Ray casts see the colliders where the last fixed step (or SyncTransforms) put them; a collider
 // enabled since then is seen where it was when it was enabled. Triggers are hit unless a query
 // says otherwise.
@@ -8,9 +12,9 @@
 #include <limits>
 #include <vector>
 
+#include "engine/assets/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Layers.h"
 #include "engine/physics/Ray.h"
 
 namespace tollip {
@@ -20,6 +24,11 @@ class GameObject;
 class Physics {
   public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    static constexpr int kDefaultLayer = 0;
+    static constexpr int kIgnoreRaycastLayer = 2;
+    static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+    // What ray casts hit when not told otherwise: every layer but "Ignore Raycast".
+    static constexpr uint32_t kDefaultRaycastLayers = ~(1u << kIgnoreRaycastLayer);
 
     // (0, -9.81, 0) in every new world.
     static Vec3 gravity();
@@ -27,24 +36,22 @@ class Physics {
 
     // The nearest collider the ray meets on the mask within maxDistance.
     static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
-                        float maxDistance = kInfinity,
-                        LayerMask layerMask = LayerMask::DefaultRaycastLayers(), bool queryTriggers = true);
+                        float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
+                        bool queryTriggers = true);
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
-                        LayerMask layerMask = LayerMask::DefaultRaycastLayers(), bool queryTriggers = true);
+                        uint32_t layerMask = kDefaultRaycastLayers, bool queryTriggers = true);
     // Every collider the ray meets, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                              LayerMask layerMask = LayerMask::DefaultRaycastLayers(),
+                                              uint32_t layerMask = kDefaultRaycastLayers,
                                               bool queryTriggers = true);
 
-    // The collision matrix (project settings, shared by all worlds; see Layers).
-    static void SetLayerCollision(int layerA, int layerB, bool collide) {
-        Layers::SetCollision(layerA, layerB, collide);
-    }
+    // The collision matrix of the layer table; a change reaches every world at its next step.
+    static void SetLayerCollision(int layerA, int layerB, bool collide);
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true) {
-        Layers::SetCollision(layerA, layerB, !ignore);
+        SetLayerCollision(layerA, layerB, !ignore);
     }
     static bool GetIgnoreLayerCollision(int layerA, int layerB) {
-        return !Layers::CanCollide(layerA, layerB);
+        return !Layers().LayersCollide(layerA, layerB);
     }
 
     // Pushes every moved transform into the simulation now rather than at the next fixed step.

@@ -4,11 +4,11 @@
 #include <limits>
 #include <vector>
 
+#include "engine/assets/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/meta/TypeRegistry.h"
-#include "engine/physics/Layers.h"
 
 namespace tollip {
 
@@ -123,7 +123,8 @@ class Physics2DSystem final : public WorldSystem {
                 if ((a.body == nullptr && b.body == nullptr) || (a.body != nullptr && a.body == b.body)) {
                     continue;
                 }
-                if (!Layers::CanCollide(a.collider->gameObject().layer(), b.collider->gameObject().layer()) ||
+                if (!Layers().LayersCollide(a.collider->gameObject().layer(),
+                                            b.collider->gameObject().layer()) ||
                     !Overlap(a, b)) {
                     continue;
                 }

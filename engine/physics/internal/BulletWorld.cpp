@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -145,6 +146,14 @@ class WakeCallback final : public btBroadphaseAabbCallback {
 
 }  // namespace
 
+std::array<uint32_t, LayerTable::kLayerCount> CurrentLayerMasks() {
+    std::array<uint32_t, LayerTable::kLayerCount> masks{};
+    for (int layer = 0; layer < LayerTable::kLayerCount; ++layer) {
+        masks[static_cast<size_t>(layer)] = Layers().CollisionMask(layer);
+    }
+    return masks;
+}
+
 Pose PoseOf(const Transform& transform) {
     return {transform.position(), transform.rotation(), transform.lossyScale()};
 }
@@ -238,7 +247,7 @@ BulletWorld::BulletWorld() {
     // Static colliders sleep; their boxes are refreshed when they move, not every step.
     dynamics_->setForceUpdateAllAabbs(false);
     dynamics_->setGravity(ToBullet(gravity_));
-    layerRevision_ = Layers::revision();
+    layerMasks_ = CurrentLayerMasks();
 }
 
 BulletWorld::~BulletWorld() {
@@ -611,7 +620,7 @@ bool BulletWorld::ShouldPair(const btCollisionObject& a, const btCollisionObject
     if (emptyBody(ownerA) || emptyBody(ownerB)) {
         return false;
     }
-    return Layers::CanCollide(layerOf(ownerA), layerOf(ownerB));
+    return Layers().LayersCollide(layerOf(ownerA), layerOf(ownerB));
 }
 
 Collider* BulletWorld::ColliderOf(const btCollisionObject& object, int childIndex) const {
@@ -632,8 +641,10 @@ Collider* BulletWorld::ColliderOf(const btCollisionObject& object, int childInde
     return parts[static_cast<size_t>(childIndex)]->collider;
 }
 
-bool BulletWorld::Matches(const Collider& collider, LayerMask mask, bool queryTriggers) const {
-    return mask.Contains(collider.gameObject().layer()) && (queryTriggers || !collider.isTrigger());
+bool BulletWorld::Matches(const Collider& collider, uint32_t mask, bool queryTriggers) const {
+    const int layer = collider.gameObject().layer();
+    return layer >= 0 && layer < LayerTable::kLayerCount && (mask >> layer & 1u) != 0 &&
+           (queryTriggers || !collider.isTrigger());
 }
 
 // --- stepping -----------------------------------------------------------------------------------
@@ -643,8 +654,9 @@ void BulletWorld::SyncTransforms() {
 }
 
 void BulletWorld::PushTransforms() {
-    if (layerRevision_ != Layers::revision()) {
-        layerRevision_ = Layers::revision();
+    // Pairs are filtered when Bullet first finds them; a changed matrix has them found afresh.
+    if (const auto masks = CurrentLayerMasks(); masks != layerMasks_) {
+        layerMasks_ = masks;
         ReaddAll();
     }
     // Bodies may rebuild (and so re-add) themselves while being pushed; walk a copy.
@@ -1007,8 +1019,7 @@ int ChildOf(const btCollisionWorld::LocalRayResult& result) {
     return result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
 }
 
-bool ObjectMayMatch(const BulletWorld& world, const btCollisionObject& object, LayerMask mask,
-                    bool triggers) {
+bool ObjectMayMatch(const BulletWorld& world, const btCollisionObject& object, uint32_t mask, bool triggers) {
     const Owner* owner = OwnerOf(object);
     if (owner == nullptr) {
         return false;
@@ -1026,7 +1037,7 @@ bool ObjectMayMatch(const BulletWorld& world, const btCollisionObject& object, L
 
 class ClosestHit final : public btCollisionWorld::ClosestRayResultCallback {
   public:
-    ClosestHit(const BulletWorld& world, const btVector3& from, const btVector3& to, LayerMask mask,
+    ClosestHit(const BulletWorld& world, const btVector3& from, const btVector3& to, uint32_t mask,
                bool triggers)
         : ClosestRayResultCallback(from, to), world_(world), mask_(mask), triggers_(triggers) {}
 
@@ -1047,13 +1058,13 @@ class ClosestHit final : public btCollisionWorld::ClosestRayResultCallback {
 
   private:
     const BulletWorld& world_;
-    LayerMask mask_;
+    uint32_t mask_;
     bool triggers_;
 };
 
 class AllHits final : public btCollisionWorld::RayResultCallback {
   public:
-    AllHits(const BulletWorld& world, const btVector3& from, const btVector3& to, LayerMask mask,
+    AllHits(const BulletWorld& world, const btVector3& from, const btVector3& to, uint32_t mask,
             bool triggers)
         : world_(world), from_(from), to_(to), mask_(mask), triggers_(triggers) {}
 
@@ -1087,7 +1098,7 @@ class AllHits final : public btCollisionWorld::RayResultCallback {
     const BulletWorld& world_;
     btVector3 from_;
     btVector3 to_;
-    LayerMask mask_;
+    uint32_t mask_;
     bool triggers_;
 };
 
@@ -1104,7 +1115,7 @@ RaycastHit MakeHit(Collider& collider, const btVector3& point, const btVector3& 
 
 }  // namespace
 
-bool BulletWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, bool queryTriggers,
+bool BulletWorld::Raycast(const Ray& ray, float maxDistance, uint32_t mask, bool queryTriggers,
                           RaycastHit& hit) {
     const float length = std::min(std::max(maxDistance, 0.0f), kMaxRayLength);
     if (length <= 0.0f) {
@@ -1122,7 +1133,7 @@ bool BulletWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, boo
     return true;
 }
 
-std::vector<RaycastHit> BulletWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+std::vector<RaycastHit> BulletWorld::RaycastAll(const Ray& ray, float maxDistance, uint32_t mask,
                                                 bool queryTriggers) {
     std::vector<RaycastHit> result;
     const float length = std::min(std::max(maxDistance, 0.0f), kMaxRayLength);

@@ -4,13 +4,14 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
+#include "engine/assets/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Layers.h"
 #include "engine/physics/Ray.h"
 
 namespace tollip {
@@ -30,6 +31,8 @@ struct Pose {
 };
 
 Pose PoseOf(const Transform& transform);
+// The layer table's collision matrix, one row per layer.
+std::array<uint32_t, LayerTable::kLayerCount> CurrentLayerMasks();
 
 inline btVector3 ToBullet(const Vec3& v) {
     return {v.x, v.y, v.z};
@@ -115,15 +118,15 @@ class BulletWorld {
     void SetGravity(const Vec3& gravity);
     Vec3 gravity() const { return gravity_; }
 
-    bool Raycast(const Ray& ray, float maxDistance, LayerMask mask, bool queryTriggers, RaycastHit& hit);
-    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, bool queryTriggers);
+    bool Raycast(const Ray& ray, float maxDistance, uint32_t mask, bool queryTriggers, RaycastHit& hit);
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t mask, bool queryTriggers);
 
     // Called by Bullet's pair filter.
     bool ShouldPair(const btCollisionObject& a, const btCollisionObject& b) const;
 
     // Collider of a collision object, with the child-shape index Bullet reports for compounds.
     Collider* ColliderOf(const btCollisionObject& object, int childIndex) const;
-    bool Matches(const Collider& collider, LayerMask mask, bool queryTriggers) const;
+    bool Matches(const Collider& collider, uint32_t mask, bool queryTriggers) const;
     // A collider's body's velocity as it went into the last step; zero for static colliders.
     static Vec3 ImpactVelocity(const Collider& collider);
 
@@ -185,7 +188,7 @@ class BulletWorld {
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<Touch> touching_;  // sorted by key
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
-    uint32_t layerRevision_ = 0;
+    std::array<uint32_t, LayerTable::kLayerCount> layerMasks_{};
 };
 
 // Bullet shape for a collider at the given world scale.

@@ -208,7 +208,6 @@ TEST_F(BodiesTest, FrozenRotationAndKinematicBodiesIgnoreWhatWouldMoveThem) {
 
 TEST_F(BodiesTest, IgnoredLayerPairsPassThroughEachOther) {
     const int ghosts = 9;
-    Layers::SetName(ghosts, "Ghost");
     Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
     GameObject* ghost = Box("Ghost", {0, 2, 0}, {1, 1, 1});
     ghost->SetLayer(ghosts);
@@ -216,12 +215,13 @@ TEST_F(BodiesTest, IgnoredLayerPairsPassThroughEachOther) {
     GameObject* crate = Box("Crate", {3, 2, 0}, {1, 1, 1});
     Body(crate);
     test.Seconds(0.5f);  // both start falling; the pair is already known to the broadphase
-    Physics::IgnoreLayerCollision(ghosts, kDefaultLayer);
+    Physics::IgnoreLayerCollision(ghosts, Physics::kDefaultLayer);
     test.Seconds(1.0f);
 
     EXPECT_LT(ghost->transform().position().y, -1.0f);
     EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f);
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kDefaultLayer, ghosts));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(Physics::kDefaultLayer, ghosts));
+    EXPECT_FALSE(Layers().LayersCollide(ghosts, Physics::kDefaultLayer));  // it is the project table
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/support/TestWorld.h"
@@ -44,8 +44,8 @@ class CallbackLog : public Behaviour {
 
 class PhysicsTest : public ::testing::Test {
   protected:
-    void SetUp() override { Layers::RestoreDefaults(); }
-    void TearDown() override { Layers::RestoreDefaults(); }
+    void SetUp() override { SetLayers(LayerTable()); }
+    void TearDown() override { SetLayers(LayerTable()); }
 
     static GameObject* Box(const std::string& name, const Vec3& position, const Vec3& size,
                            Transform* parent = nullptr) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace tollip::testing {
@@ -15,14 +13,14 @@ class RaycastTest : public PhysicsTest {
         Box("Water", {0, 0, 5}, {2, 2, 1})->SetLayer(LayerMask::NameToLayer("Water"));
         Box("Near", {0, 0, 10}, {2, 2, 1});
         Box("Far", {0, 0, 15}, {2, 2, 1});
-        Box("Hidden", {0, 0, 7}, {2, 2, 1})->SetLayer(kIgnoreRaycastLayer);
+        Box("Hidden", {0, 0, 7}, {2, 2, 1})->SetLayer(Physics::kIgnoreRaycastLayer);
         Box("Aside", {5, 0, 3}, {1, 1, 1});
     }
 };
 
 struct RayCase {
     const char* name;
-    LayerMask mask;
+    uint32_t mask;
     float maxDistance;
     bool triggers;
     const char* expected;  // null: no hit
@@ -50,20 +48,19 @@ TEST_P(RaycastCases, HitsTheNearestColliderOnTheMask) {
 INSTANTIATE_TEST_SUITE_P(
     Masks, RaycastCases,
     ::testing::Values(
-        RayCase{"DefaultHitsTriggerFirst", LayerMask::DefaultRaycastLayers(), Physics::kInfinity, true,
-                "Glass", 1.9f},
-        RayCase{"TriggersSkipped", LayerMask::DefaultRaycastLayers(), Physics::kInfinity, false, "Water",
-                4.5f},
-        RayCase{"DefaultLayerOnly", LayerMask{1u << kDefaultLayer}, Physics::kInfinity, false, "Near", 9.5f},
-        RayCase{"IgnoreRaycastWhenAsked", LayerMask::Everything(), Physics::kInfinity, false, "Water", 4.5f},
-        RayCase{"IgnoreRaycastOnlyLayer", LayerMask{1u << kIgnoreRaycastLayer}, 100.0f, true, "Hidden", 6.5f},
-        RayCase{"TooShort", LayerMask{1u << kDefaultLayer}, 9.0f, false, nullptr, 0.0f},
-        RayCase{"EmptyMask", LayerMask{}, 100.0f, true, nullptr, 0.0f}),
+        RayCase{"DefaultHitsTriggerFirst", Physics::kDefaultRaycastLayers, Physics::kInfinity, true, "Glass",
+                1.9f},
+        RayCase{"TriggersSkipped", Physics::kDefaultRaycastLayers, Physics::kInfinity, false, "Water", 4.5f},
+        RayCase{"DefaultLayerOnly", 1u << Physics::kDefaultLayer, Physics::kInfinity, false, "Near", 9.5f},
+        RayCase{"IgnoreRaycastWhenAsked", Physics::kAllLayers, Physics::kInfinity, false, "Water", 4.5f},
+        RayCase{"IgnoreRaycastOnlyLayer", 1u << Physics::kIgnoreRaycastLayer, 100.0f, true, "Hidden", 6.5f},
+        RayCase{"TooShort", 1u << Physics::kDefaultLayer, 9.0f, false, nullptr, 0.0f},
+        RayCase{"EmptyMask", 0u, 100.0f, true, nullptr, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RaycastTest, RaycastAllListsEveryHitNearestFirst) {
     const std::vector<RaycastHit> hits =
-        Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}), 100.0f, LayerMask::DefaultRaycastLayers(), true);
+        Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}), 100.0f, Physics::kDefaultRaycastLayers, true);
     std::vector<std::string> names;
     for (const RaycastHit& hit : hits) {
         names.push_back(hit.collider->gameObject().name());
@@ -76,16 +73,16 @@ TEST_F(RaycastTest, RaysSeeCollidersWhereTheLastStepPutThem) {
     near->transform().SetPosition({0, 10, 10});
     RaycastHit hit;
     ASSERT_TRUE(
-        Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 100.0f, LayerMask{1u << kDefaultLayer}, false));
+        Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 100.0f, 1u << Physics::kDefaultLayer, false));
     EXPECT_EQ(hit.collider->gameObject().name(), "Near");  // not yet pushed
     test.Frames(2);
     ASSERT_TRUE(
-        Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 100.0f, LayerMask{1u << kDefaultLayer}, false));
+        Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 100.0f, 1u << Physics::kDefaultLayer, false));
     EXPECT_EQ(hit.collider->gameObject().name(), "Far");
     near->GetComponent<Collider>()->SetEnabled(false);
     GameObject::Find("Far")->SetActive(false);
     EXPECT_FALSE(
-        Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 100.0f, LayerMask{1u << kDefaultLayer}, false));
+        Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 100.0f, 1u << Physics::kDefaultLayer, false));
 }
 
 class Tappable : public Behaviour {
@@ -125,57 +122,6 @@ TEST_F(RaycastTest, MeshCollidersFromPrimitivesAndTriangles) {
     ASSERT_TRUE(Physics::Raycast(Ray({20, 0, 0}, {0, -1, 0}), hit));
     EXPECT_EQ(hit.collider->gameObject().name(), "Ramp");
 }
-
-using LayerTableTest = PhysicsTest;
-
-TEST_F(LayerTableTest, DefaultsNamesAndMasks) {
-    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
-    EXPECT_EQ(LayerMask::NameToLayer("TransparentFX"), 1);
-    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
-    EXPECT_EQ(LayerMask::NameToLayer("Water"), 4);
-    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
-    EXPECT_EQ(LayerMask::NameToLayer("whatIsGround"), -1);
-    EXPECT_EQ(LayerMask::NameToLayer(""), -1);
-    EXPECT_EQ(LayerMask::GetMask({"Default", "Water", "nothing"}).value, 0b10001u);
-    EXPECT_FALSE(LayerMask::DefaultRaycastLayers().Contains(2));
-}
-
-TEST_F(LayerTableTest, ProjectFileNamesTheLayersAndIgnoresThePairsItLists) {
-    std::string error;
-    ASSERT_TRUE(Layers::Load(std::string(TOLLIP_SOURCE_DIR) + "/content/physics.json", &error)) << error;
-    const int ground = LayerMask::NameToLayer("whatIsGround");
-    EXPECT_GT(ground, 5);
-    EXPECT_EQ(LayerMask::LayerToName(ground), "whatIsGround");
-    EXPECT_FALSE(Layers::CanCollide(LayerMask::NameToLayer("UI"), ground));
-    EXPECT_TRUE(Layers::CanCollide(ground, kDefaultLayer));
-}
-
-struct BadFile {
-    const char* name;
-    const char* text;
-    const char* message;
-};
-
-class BadLayerFiles : public PhysicsTest, public ::testing::WithParamInterface<BadFile> {};
-
-TEST_P(BadLayerFiles, AreRefusedWithTheFileAndTheReasonAndChangeNothing) {
-    std::string error;
-    EXPECT_FALSE(Layers::LoadFromText(GetParam().text, "physics.json", &error));
-    EXPECT_NE(error.find("physics.json"), std::string::npos) << error;
-    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
-    EXPECT_EQ(LayerMask::NameToLayer("Water"), 4);
-    EXPECT_TRUE(Layers::CanCollide(0, 0));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, BadLayerFiles,
-    ::testing::Values(BadFile{"Syntax", "{\n  \"layers\": [\"Default\",\n  oops]\n}", "line 3"},
-                      BadFile{"UnknownLayer",
-                              R"({"layers": ["Default"], "ignoreCollisions": [["Default", "Nope"]]})",
-                              "no layer named \"Nope\""},
-                      BadFile{"Duplicate", R"({"layers": ["Default", "A", "A"]})", "used twice"},
-                      BadFile{"NotAPair", R"({"ignoreCollisions": [["Default"]]})", "ignoreCollisions[0]"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tollip::testing
