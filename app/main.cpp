@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/BuildSettings.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/platform/ContentDirectory.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/DataDir.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     }
 
     ContentDirectory::Set(contentDirectory);
+    AnimationClip::SetContentRoot(contentDirectory);
     if (std::string error; !Assets::SetContentRoot(contentDirectory, &error)) {
         std::fprintf(stderr, "tollip: --content: %s\n", error.c_str());
         return 2;
