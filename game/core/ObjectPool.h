@@ -26,6 +26,10 @@ namespace tollip::game {
 using CloneRegistry = std::unordered_map<uint64_t, uint64_t>;
 
 struct Pool {
+    Pool() = default;
+    Pool(std::string poolName, Ref<GameObject> poolTemplate, int upFront)
+        : name(std::move(poolName)), go(std::move(poolTemplate)), count(upFront) {}
+
     std::string name;
     Ref<GameObject> go;  // the object template
     int count = 0;       // clones made up front
