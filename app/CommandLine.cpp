@@ -46,6 +46,9 @@ Plays Tollip in a window, or without one with --headless.
   --log FILE             also write the engine log to FILE
   --screenshot FILE      write the last rendered frame as a PNG when the run ends
   --help                 this text
+
+Exit codes: 0 the run ended (every expectation held), 1 an expectation failed, 2 a malformed
+script or command line, 3 the content could not be started.
 )";
 }
 

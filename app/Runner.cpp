@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/DemoScene.h"
+#include "engine/assets/GameStart.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -23,13 +24,20 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-void StartGame(World& world, const RunSetup& setup) {
-    // Scenes come from the asset module once it provides the game's start; until then the run
-    // plays in an empty world, or in the demo's room.
-    world.CreateEmptyScene(setup.demoScene ? "Demo" : "Empty");
+// The game starts on the content's scene 0; the demo plays in its own room instead. False,
+// having said why, when the content cannot be started.
+bool Start(World& world, const RunSetup& setup) {
     if (setup.demoScene) {
+        world.CreateEmptyScene("Demo");
         BuildDemoScene();
+        return true;
     }
+    std::string error;
+    if (!StartGame(world, error)) {
+        std::fprintf(stderr, "tollip: cannot start the game: %s\n", error.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool WriteScreenshot(const Bitmap& frame, const std::string& path) {
@@ -78,7 +86,9 @@ int RunHeadless(RunSetup& setup) {
         Screen::SetResolution(setup.options->screenWidth, setup.options->screenHeight);
     }
     World world;
-    StartGame(world, setup);
+    if (!Start(world, setup)) {
+        return kCannotStart;
+    }
     while (true) {
         if (setup.script) {
             setup.script->BeforeFrame();
@@ -133,12 +143,13 @@ int RunWindowed(RunSetup& setup, bool& opened) {
     int exitCode = 0;
     {
         World world;
-        StartGame(world, setup);
+        const bool started = Start(world, setup);
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         bool background = false;
-        bool reported = false;
-        while (true) {
+        bool reported = !started;
+        exitCode = started ? 0 : kCannotStart;
+        while (started) {
             const WindowEvents events = window->PumpEvents();
             if (events.closeRequested) {
                 Application::Quit();

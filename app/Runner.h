@@ -18,6 +18,9 @@ struct RunSetup {
     bool demoScene = false;
 };
 
+// The exit code of a run whose content cannot be started (0, 1 and 2 belong to scripts).
+inline constexpr int kCannotStart = 3;
+
 // Each returns the process's exit code.
 int RunHeadless(RunSetup& setup);
 // False in `opened` when no window could be made; the caller then runs headless.

@@ -16,6 +16,7 @@
 #include "app/DemoScene.h"
 #include "app/Runner.h"
 #include "app/Script.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/BuildSettings.h"
@@ -131,6 +132,10 @@ int main(int argc, char** argv) {
     }
 
     ContentDirectory::Set(contentDirectory);
+    if (std::string error; !Assets::SetContentRoot(contentDirectory, &error)) {
+        std::fprintf(stderr, "tollip: --content: %s\n", error.c_str());
+        return 2;
+    }
     BuildSettings::SetOverrides(kBuildSettingsOverrides);
     if (options.language) {
         Device::OverrideLanguage(*options.language);

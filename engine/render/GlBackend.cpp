@@ -15,14 +15,16 @@
 namespace tollip {
 namespace {
 
-// Per instance: the model matrix, colour, emission and uv transform.
+// Per instance: the model matrix, colour, emission, uv transform and the normals' matrix (worked
+// out here once per object rather than for every vertex).
 struct InstanceData {
     std::array<float, 16> model;
     std::array<float, 4> color;
     std::array<float, 4> emission;
     std::array<float, 4> uvTransform;
+    std::array<float, 12> normalMatrix;
 };
-static_assert(sizeof(InstanceData) == 28 * sizeof(float));
+static_assert(sizeof(InstanceData) == 40 * sizeof(float));
 
 struct OverlayVertex {
     Vec2 position;
@@ -106,6 +108,7 @@ struct GlBackend::State {
 
     // Reused every frame.
     std::vector<uint32_t> order;
+    std::vector<float> depths;
     std::vector<InstanceData> instances;
     std::vector<OverlayVertex> overlayVertices;
 
@@ -167,7 +170,7 @@ struct GlBackend::State {
         gpu.indexCount = static_cast<GLsizei>(data.indices.size());
         // The instance attributes read from the shared instance buffer; their offsets are set per batch.
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        for (GLuint location = 3; location <= 9; ++location) {
+        for (GLuint location = 3; location <= 12; ++location) {
             glEnableVertexAttribArray(location);
             glVertexAttribDivisor(location, 1);
         }
@@ -215,11 +218,21 @@ struct GlBackend::State {
         if (order.empty()) {
             return;
         }
-        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        // Grouped by mesh and texture for instancing; within a group nearest first, so the depth
+        // test rejects hidden fragments before they are shaded.
+        depths.resize(draws.size());
+        for (const uint32_t i : order) {
+            const Vec3 offset = Vec3(draws[i].model[3]) - view.position;
+            depths[i] = glm::dot(offset, offset);
+        }
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
             if (draws[a].mesh != draws[b].mesh) {
                 return draws[a].mesh < draws[b].mesh;
             }
-            return draws[a].texture < draws[b].texture;
+            if (draws[a].texture != draws[b].texture) {
+                return draws[a].texture < draws[b].texture;
+            }
+            return transparent ? depths[a] > depths[b] : depths[a] < depths[b];
         });
         instances.resize(order.size());
         for (size_t i = 0; i < order.size(); ++i) {
@@ -230,6 +243,10 @@ struct GlBackend::State {
             CopyColor(draw.emission, instance.emission);
             instance.uvTransform = {draw.textureOffset.x, draw.textureOffset.y, draw.textureScale.x,
                                     draw.textureScale.y};
+            const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(draw.model)));
+            for (int column = 0; column < 3; ++column) {
+                std::copy_n(glm::value_ptr(normals[column]), 3, instance.normalMatrix.begin() + column * 4);
+            }
         }
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
@@ -257,6 +274,9 @@ struct GlBackend::State {
             attribute(7, 16);
             attribute(8, 20);
             attribute(9, 24);
+            attribute(10, 28);
+            attribute(11, 32);
+            attribute(12, 36);
             glBindTexture(GL_TEXTURE_2D, TextureFor(first.texture));
             glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(end - start));
@@ -508,6 +528,10 @@ Bitmap GlBackend::ReadPixels() {
         image.rgba[i] = 255;
     }
     return image;
+}
+
+void GlBackend::WaitUntilDrawn() {
+    glFinish();
 }
 
 std::string GlBackend::rendererName() const {

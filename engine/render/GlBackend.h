@@ -19,6 +19,7 @@ class GlBackend final : public RenderBackend {
 
     void Draw(const RenderFrame& frame) override;
     Bitmap ReadPixels() override;
+    void WaitUntilDrawn() override;
 
     // "llvmpipe (LLVM ...)", for the log.
     std::string rendererName() const;

@@ -16,6 +16,9 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aEmission;
 layout(location = 9) in vec4 aUvTransform;
+layout(location = 10) in vec4 aNormal0;  // the inverse transpose of the model matrix, per instance
+layout(location = 11) in vec4 aNormal1;
+layout(location = 12) in vec4 aNormal2;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -26,7 +29,7 @@ void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vNormal = mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal;
     vUv = aUv * aUvTransform.zw + aUvTransform.xy;
     vColor = aColor;
     vEmission = aEmission.rgb;

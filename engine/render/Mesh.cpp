@@ -129,17 +129,17 @@ MeshData BuildRevolution(const std::vector<Vec2>& profile, int segments, bool ca
 
 MeshData BuildSphere() {
     std::vector<Vec2> profile;
-    const int rings = 16;
+    const int rings = 10;
     for (int i = 0; i <= rings; ++i) {
         const float theta = kPi * static_cast<float>(i) / static_cast<float>(rings) - kPi * 0.5f;
         profile.push_back({i == 0 || i == rings ? 0.0f : 0.5f * std::cos(theta), 0.5f * std::sin(theta)});
     }
-    return BuildRevolution(profile, 24, false);
+    return BuildRevolution(profile, 16, false);
 }
 
 MeshData BuildCapsule() {
     std::vector<Vec2> profile;
-    const int capRings = 8;
+    const int capRings = 4;
     for (int i = 0; i <= capRings; ++i) {
         const float theta = kPi * 0.5f * static_cast<float>(i) / static_cast<float>(capRings) - kPi * 0.5f;
         profile.push_back({i == 0 ? 0.0f : 0.5f * std::cos(theta), -0.5f + 0.5f * std::sin(theta)});
@@ -148,11 +148,11 @@ MeshData BuildCapsule() {
         const float theta = kPi * 0.5f * static_cast<float>(i) / static_cast<float>(capRings);
         profile.push_back({i == capRings ? 0.0f : 0.5f * std::cos(theta), 0.5f + 0.5f * std::sin(theta)});
     }
-    return BuildRevolution(profile, 24, false);
+    return BuildRevolution(profile, 16, false);
 }
 
 MeshData BuildCylinder() {
-    return BuildRevolution({{0.5f, -1.0f}, {0.5f, 1.0f}}, 24, true);
+    return BuildRevolution({{0.5f, -1.0f}, {0.5f, 1.0f}}, 16, true);
 }
 
 MeshData BuildPlane() {

@@ -26,6 +26,8 @@ class RenderBackend {
     // The last frame drawn, first row at the top; empty when there is none to read.
     virtual Bitmap ReadPixels() { return {}; }
     virtual bool isNull() const { return false; }
+    // Blocks until the GPU has finished what it was given (for measuring frames).
+    virtual void WaitUntilDrawn() {}
     const FrameStats& lastFrame() const { return stats_; }
 
   protected:
