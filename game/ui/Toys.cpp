@@ -1,0 +1,10 @@
+#include "game/ui/Toys.h"
+
+#include "engine/meta/TypeRegistry.h"
+
+namespace tollip::game {
+namespace {
+[[maybe_unused]] const bool kRegistered = TypeRegistry::Register<SupportToys, BasePopup>(
+    "SupportToys", [](auto& type) { type.Field("idToy", &SupportToys::idToy); });
+}  // namespace
+}  // namespace tollip::game
