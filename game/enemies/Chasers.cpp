@@ -5,7 +5,7 @@
 #include "engine/meta/TypeRegistry.h"
 #include "game/core/SoundControl.h"
 #include "game/core/Utils.h"
-#include "game/missions/PlayerLink.h"
+#include "game/player/PlayerController.h"
 
 namespace tollip::game {
 namespace {
@@ -49,7 +49,9 @@ void Enemy::OnCollisionEnter(const Collision& collision) {
         return;
     }
     Log::Error("kill Player");
-    player_link::Die();
+    if (PlayerController::instance) {
+        PlayerController::instance->Die();
+    }
     _chase = false;
     PlayState(animator, "Idle");
 }

@@ -17,6 +17,7 @@ const bool kRegistered =
         type.Field("toysQuantity", &DoorNeedItem::toysQuantity);
         type.Method("UpdateCount", &DoorNeedItem::UpdateCount);
         type.Method("SetInstance", &DoorNeedItem::SetInstance);
+        type.Method("CheckOpenDoor", &DoorNeedItem::CheckOpenDoor);
     });
 }  // namespace
 

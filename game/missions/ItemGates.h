@@ -27,6 +27,10 @@ class DoorNeedItem : public Behaviour {
 
     void Start() override { UpdateCount(); }
 
+    // Tries to open: pays the toys when enough are held. Called by the player's touch and aimed
+    // use; the paying comes with the gates themselves, so for now it opens nothing.
+    virtual void CheckOpenDoor() {}
+
     // "held/needed", red while too few toys are held, green once there are enough.
     void UpdateCount();
     // Makes this the current gate; for authored event lists.

@@ -8,7 +8,7 @@
 #include "game/core/PrefsData.h"
 #include "game/missions/ItemGates.h"
 #include "game/missions/Mission.h"
-#include "game/missions/PlayerLink.h"
+#include "game/player/PlayerController.h"
 #include "game/services/ServicesSeams.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/LuckyWheel.h"
@@ -107,9 +107,9 @@ void MissionController::GotoMissionCached() {
             }
             continue;
         }
-        if (Transform* body = player_link::PlayerBody()) {
+        if (PlayerController* player = PlayerController::instance.get()) {
             const Transform& volume = mission->transform();
-            body->SetPosition(volume.position() + Vec3(0.0f, kRestoreDropHeight, 0.0f));
+            player->transform().SetPosition(volume.position() + Vec3(0.0f, kRestoreDropHeight, 0.0f));
             StartCoroutine(IESetEuler(-volume.forward()));
         }
         break;
@@ -119,8 +119,8 @@ void MissionController::GotoMissionCached() {
 Coroutine MissionController::IESetEuler(Vec3 forward) {
     // Several frames, since the body's own first frames (and physics) may still turn it.
     for (int frame = 0; frame < 5; ++frame) {
-        if (Transform* body = player_link::PlayerBody()) {
-            body->SetRotation(LookRotation(forward, axis::kUp));
+        if (PlayerController* player = PlayerController::instance.get()) {
+            player->transform().SetRotation(LookRotation(forward, axis::kUp));
         }
         co_await NextFrame();
     }

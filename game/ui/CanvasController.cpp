@@ -8,7 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/PrefsData.h"
-#include "game/missions/PlayerLink.h"
+#include "game/player/PlayerController.h"
 #include "game/services/AdsAdapter.h"
 #include "game/ui/ButtonEffectLogic.h"
 #include "game/ui/LuckyWheel.h"
@@ -175,8 +175,8 @@ void CanvasController::AddListenerHint(std::function<void()> action) {
 }
 
 void CanvasController::RotateCam() {
-    if (Transform* body = player_link::PlayerBody()) {
-        body->Rotate(Vec3(0.0f, 180.0f, 0.0f), Transform::Space::kSelf);
+    if (PlayerController* player = PlayerController::instance.get()) {
+        player->transform().Rotate(Vec3(0.0f, 180.0f, 0.0f), Transform::Space::kSelf);
     }
 }
 

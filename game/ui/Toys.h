@@ -1,10 +1,19 @@
 #pragma once
-// The toy-support popup, offered by an item gate when the player holds too few toys. So far only
-// the popup and its suggested toy; the reward comes with the toy collection.
+// Toys and the toy-support popup. So far only what their callers reach: a toy lying in the level
+// that the player picks up, and the popup an item gate offers when too few toys are held. The
+// toy collection gives them their panels and rewards.
 
+#include "engine/core/Component.h"
 #include "game/ui/BasePopup.h"
 
 namespace tollip::game {
+
+class Toy : public Behaviour {
+  public:
+    int idToy = 1;
+
+    virtual void ShowInforToy() {}
+};
 
 class SupportToys : public BasePopup {
   public:

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/core/PrefsData.h"
+#include "game/player/PlayerController.h"
 #include "game/ui/LuckyWheel.h"
 #include "game/ui/Shop.h"
 #include "tests/game/missions/MissionsFixture.h"
@@ -73,6 +74,7 @@ class RestoreTest : public MissionsTest {
         player->transform().SetPosition({30.0f, 0.0f, 0.0f});
         player->AddComponent<CapsuleCollider>();
         player->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+        player->AddComponent<PlayerController>();
         AddController(gates);
         this->gates = gates;
     }

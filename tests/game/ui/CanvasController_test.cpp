@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/PrefsData.h"
+#include "game/player/PlayerController.h"
 #include "game/ui/ButtonEffectLogic.h"
 #include "game/ui/CanvasController.h"
 #include "tests/support/TempContent.h"
@@ -175,6 +176,7 @@ TEST_F(CanvasTest, MovementTutorialShowsUntilClosedOnce) {
 
 TEST_F(CanvasTest, TurnButtonTurnsThePlayerHalfRoundAndHintButtonStartsHidden) {
     GameObject* player = GameObject::Create("Player");
+    player->AddComponent<PlayerController>();
     player->transform().SetEulerAngles({0.0f, 30.0f, 0.0f});
     CanvasController* canvas = MakeCanvas();
     EXPECT_FALSE(canvas->btnHint->gameObject().activeSelf());
