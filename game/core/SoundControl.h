@@ -7,6 +7,9 @@
 //
 // The music and sound switches mute the sources by the saved flags "music" and "sound". The
 // control belongs to the scene that plays sounds; a second one in the same run removes itself.
+//
+// PlaySoundBG, on a trigger volume at a room's entrance, switches the music to that room's
+// ambience while the player is inside and back to the main music when the player leaves.
 
 #include <deque>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 
 namespace tollip::game {
 
@@ -58,6 +62,24 @@ class SoundControl : public Behaviour {
 
   private:
     std::deque<Ref<AudioSource>> queue_sources;
+};
+
+enum class room { scientist = 0, machine = 1, teacher = 2, juan = 3, water = 4, bird = 5 };
+
+class PlaySoundBG : public Behaviour {
+  public:
+    game::room room = game::room::scientist;
+    // A water room adds a splash every 8 seconds while the player is inside. Cleared for good
+    // when the player leaves, so coming back plays the water music without splashes.
+    bool loopWater = false;
+
+    static constexpr float kSplashSeconds = 8.0f;
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+  private:
+    Coroutine LoopSoundWater();
 };
 
 }  // namespace tollip::game

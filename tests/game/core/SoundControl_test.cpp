@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/PrefsData.h"
 #include "game/core/SoundControl.h"
@@ -135,6 +136,101 @@ TEST_F(SoundControlTest, SecondControlRemovesItself) {
     test.Frames(1);
     EXPECT_FALSE(handle);
     EXPECT_EQ(SoundControl::instance.get(), &first);
+}
+
+// A room volume at the origin and a body that walks in and out of it.
+class RoomVolumeTest : public SoundControlTest {
+  protected:
+    void SetUp() override {
+        SoundControlTest::SetUp();
+        sound = &Make();
+        volume = test.LoadObject(R"({ "name": "WaterRoom",
+            "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [4, 4, 4] },
+                            { "type": "PlaySoundBG", "room": "water", "loopWater": true } ] })")
+                     ->GetComponent<PlaySoundBG>();
+        player = Body("Player");
+    }
+    GameObject* Body(const std::string& tag) {
+        GameObject* body = test.LoadObject(R"({ "name": "Body", "transform": { "position": [20, 0, 0] },
+            "components": [ { "type": "Rigidbody", "isKinematic": true, "useGravity": false },
+                            { "type": "BoxCollider" } ] })");
+        body->SetTag(tag);
+        return body;
+    }
+    void Put(GameObject* body, float x) {
+        body->transform().SetPosition({x, 0, 0});
+        test.Frames(2);
+    }
+    // Shots so far, read from the pool's rotation (three sources).
+    int ShotsModThree() const {
+        for (int i = 0; i < 3; ++i) {
+            if (sound->queue().front().get() == sound->sound_sources[i].get()) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    SoundControl* sound = nullptr;
+    PlaySoundBG* volume = nullptr;
+    GameObject* player = nullptr;
+};
+
+TEST_F(RoomVolumeTest, WaterRoomSplashesEveryEightSecondsUntilLeftAndNeverAgain) {
+    Put(Body("Untagged"), 0);  // other bodies are ignored
+    EXPECT_FALSE(sound->music_source->isPlaying());
+
+    Put(player, 0);
+    EXPECT_EQ(sound->music_source->clip(), sound->waterBG);
+    EXPECT_TRUE(sound->music_source->isPlaying());
+    test.Seconds(7.8f);
+    EXPECT_EQ(ShotsModThree(), 0);
+    test.Seconds(0.4f);
+    EXPECT_EQ(ShotsModThree(), 1);
+    EXPECT_EQ(sound->sound_sources[0]->voiceCount(), 1);
+    test.Seconds(8.0f);
+    EXPECT_EQ(ShotsModThree(), 2);
+
+    Put(player, 20);
+    EXPECT_FALSE(volume->loopWater);
+    EXPECT_EQ(sound->music_source->clip(), sound->musicBG);
+    test.Seconds(8.0f);  // the wait already running still ends in a splash
+    EXPECT_EQ(ShotsModThree(), 0);
+    test.Seconds(16.0f);
+    EXPECT_EQ(ShotsModThree(), 0);
+
+    Put(player, 0);  // back in: the water music, without splashes
+    EXPECT_EQ(sound->music_source->clip(), sound->waterBG);
+    test.Seconds(17.0f);
+    EXPECT_EQ(ShotsModThree(), 0);
+}
+
+TEST_F(RoomVolumeTest, EachRoomStartsItsOwnAmbience) {
+    volume->loopWater = false;
+    struct Case {
+        room which;
+        AudioClipRef SoundControl::*clip;
+    };
+    sound->musicBGScientist = sound->click;  // distinct clips for the rooms the snippet leaves out
+    sound->musicBGTeacher = sound->fall_water;
+    sound->juanBG = sound->boss_chase;
+    sound->birdBG = sound->TV_playing;
+    const Case cases[] = {
+        {room::scientist, &SoundControl::musicBGScientist},
+        {room::machine, &SoundControl::machineBG},
+        {room::teacher, &SoundControl::musicBGTeacher},
+        {room::juan, &SoundControl::juanBG},
+        {room::water, &SoundControl::waterBG},
+        {room::bird, &SoundControl::birdBG},
+    };
+    Collider& body = *player->GetComponent<Collider>();
+    for (const Case& c : cases) {
+        volume->room = c.which;
+        volume->OnTriggerEnter(body);
+        EXPECT_EQ(sound->music_source->clip(), sound->*c.clip) << static_cast<int>(c.which);
+    }
+    volume->OnTriggerExit(body);
+    EXPECT_EQ(sound->music_source->clip(), sound->musicBG);
 }
 
 }  // namespace
