@@ -1,16 +1,4 @@
 #pragma once
-// The toy-paid item gate, as far as the player's touch and crosshair try it. Minimal: the
-// missions module gives it its price, counter and opening.
-
-#include "engine/core/Component.h"
-
-namespace tollip::game {
-
-class DoorNeedItem : public Behaviour {
-  public:
-    static inline Ref<DoorNeedItem> current;
-
-    virtual void CheckOpenDoor() {}
-};
-
-}  // namespace tollip::game
+// The item gate lives with its family in ItemGates.h; this name stays for the callers that
+// include it by the class's own name.
+#include "game/missions/ItemGates.h"

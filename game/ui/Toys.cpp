@@ -4,9 +4,13 @@
 
 namespace tollip::game {
 namespace {
-const bool kRegistered = TypeRegistry::Register<Toy>("Toy", [](auto& type) {
-    type.Field("idToy", &Toy::idToy);
-    type.Method("ShowInforToy", &Toy::ShowInforToy);
-});
+[[maybe_unused]] const bool kRegistered =
+    TypeRegistry::Register<Toy>("Toy",
+                                [](auto& type) {
+                                    type.Field("idToy", &Toy::idToy);
+                                    type.Method("ShowInforToy", &Toy::ShowInforToy);
+                                }) &&
+    TypeRegistry::Register<SupportToys, BasePopup>(
+        "SupportToys", [](auto& type) { type.Field("idToy", &SupportToys::idToy); });
 }  // namespace
 }  // namespace tollip::game

@@ -1,8 +1,10 @@
 #pragma once
-// Toys lying in the level, as far as the player picks them up. Minimal: the UI module opens the
-// toy panel for the toy's id.
+// Toys and the toy-support popup. So far only what their callers reach: a toy lying in the level
+// that the player picks up, and the popup an item gate offers when too few toys are held. The
+// toy collection gives them their panels and rewards.
 
 #include "engine/core/Component.h"
+#include "game/ui/BasePopup.h"
 
 namespace tollip::game {
 
@@ -11,6 +13,11 @@ class Toy : public Behaviour {
     int idToy = 1;
 
     virtual void ShowInforToy() {}
+};
+
+class SupportToys : public BasePopup {
+  public:
+    int idToy = 1;  // the toy the popup suggests
 };
 
 }  // namespace tollip::game

@@ -1,5 +1,6 @@
 #include "game/world/Drone.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/meta/TypeRegistry.h"
 #include "game/player/MainUi.h"
 
@@ -9,6 +10,7 @@ const bool kRegistered = TypeRegistry::Register<Drone>("Drone", [](auto& type) {
     type.Field("onPickUp", &Drone::onPickUp);
     type.Method("CallDroneFrontPlayer", &Drone::CallDroneFrontPlayer);
     type.Method("ReturnDrone", &Drone::ReturnDrone);
+    type.Method("IsPickUp", &Drone::IsPickUp);
 });
 }  // namespace
 
@@ -26,6 +28,15 @@ void Drone::ReturnDrone() {
     if (MainUi::instance) {
         MainUi::instance->CompleteDrone();
     }
+}
+
+void Drone::IsPickUp() {
+    if (isPickedup) {
+        return;
+    }
+    onPickUp.Invoke();
+    isPickedup = true;
+    gameObject().SetActive(false);
 }
 
 }  // namespace tollip::game
