@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -16,9 +17,11 @@
 #include "app/DemoScene.h"
 #include "app/Runner.h"
 #include "app/Script.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/ContentDirectory.h"
 #include "engine/platform/Device.h"
@@ -132,6 +135,7 @@ int main(int argc, char** argv) {
     }
 
     ContentDirectory::Set(contentDirectory);
+    AnimationClip::SetContentRoot(contentDirectory);
     if (std::string error; !Assets::SetContentRoot(contentDirectory, &error)) {
         std::fprintf(stderr, "tollip: --content: %s\n", error.c_str());
         return 2;
@@ -163,6 +167,18 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tollip: --ads: %s\n", error.c_str());
             return 2;
         }
+    }
+
+    // The translation table, in the device's language when the table has a column for it.
+    if (!LocalizationManager::LoadFile(
+            (std::filesystem::path(contentDirectory) / "localization.csv").string())) {
+        std::fprintf(stderr, "tollip: the translation table could not be read; terms show as written\n");
+    }
+    const std::string deviceLanguage(SystemLanguageName(Device::language()));
+    const std::string tableLanguage = deviceLanguage == "Portuguese" ? "Portugal" : deviceLanguage;
+    const auto& languages = LocalizationManager::Languages();
+    if (std::find(languages.begin(), languages.end(), tableLanguage) != languages.end()) {
+        LocalizationManager::SetCurrentLanguage(tableLanguage);
     }
 
     if (windowed) {

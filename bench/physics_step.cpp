@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/PhysicsSystem.h"
 
 namespace {
 
@@ -70,13 +71,16 @@ struct EngineScene {
     }
 };
 
+// The physics share of a fixed step only (pushing transforms, the step, writing back, contacts),
+// not the rest of the frame's modules.
 void BM_EngineStep(benchmark::State& state) {
     EngineScene scene;
+    PhysicsSystem& physics = *scene.world.GetSystem<PhysicsSystem>();
     for (auto _ : state) {
         for (Rigidbody* body : scene.moving) {
             body->SetVelocity(CircleVelocity(body->transform().position()));
         }
-        scene.world.Step(kStep);
+        physics.OnFixedStep();
     }
     int asleep = 0;
     for (GameObject* object : scene.world.AllObjects()) {

@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
+#include "engine/assets/ContentPath.h"
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -189,18 +191,18 @@ ClipRef AnimationClip::LoadFromFile(const std::string& path, std::string* error)
     if (const auto cached = Cache().find(path); cached != Cache().end()) {
         return cached->second;
     }
+    // Clip paths are authored content: they must stay inside the content folder.
     const std::filesystem::path file = Root() / path;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text;
+    std::string readError;
+    if (!ReadContentFile(Root(), path, text, readError)) {
         if (error != nullptr) {
-            *error = file.string() + ": cannot open the clip file";
+            *error = file.string() + ": cannot read the clip file: " + readError;
         }
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string reason;
-    ClipRef clip = ParseJson(text.str(), file.string(), file.stem().string(), reason);
+    ClipRef clip = ParseJson(text, file.string(), file.stem().string(), reason);
     if (!clip) {
         if (error != nullptr) {
             *error = reason;

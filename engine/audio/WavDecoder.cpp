@@ -32,7 +32,9 @@ float DecodeSample(const uint8_t* p, int bits, bool isFloat) {
         case 16:
             return static_cast<float>(static_cast<int16_t>(ReadU16(p))) / 32768.0f;
         case 24: {
-            const int32_t value = static_cast<int32_t>(ReadU32(p) << 8 & 0xFFFFFF00u) >> 8;
+            // Three bytes only: the last sample of a file may end the buffer.
+            const uint32_t raw = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16;
+            const int32_t value = static_cast<int32_t>(raw << 8) >> 8;
             return static_cast<float>(value) / 8388608.0f;
         }
         default:

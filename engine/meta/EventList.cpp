@@ -56,9 +56,20 @@ Object* FindMethodOwner(Object* target, const std::string& methodName, const Met
                 return component.get();
             }
         }
+        // A scene object's own methods (SetActive) come last, as authors of other engines expect
+        // to switch an object on or off from an event without a component for it.
+        if (const TypeInfo* own = TypeRegistry::Get().Find<GameObject>()) {
+            method = own->FindMethod(methodName);
+            if (method != nullptr) {
+                return object;
+            }
+        }
     }
     return nullptr;
 }
+
+[[maybe_unused]] const bool kGameObjectRegistered = TypeRegistry::RegisterStruct<GameObject>(
+    "GameObject", [](auto& type) { type.Method("SetActive", &GameObject::SetActive); });
 
 bool LiteralArgument(const nlohmann::json& value, Argument& out) {
     if (value.is_null()) {

@@ -4,8 +4,9 @@
 // within stoppingDistance of the goal. Agents move once a frame, after the timed sequences.
 //
 // The agent puts its object's transform on the mesh (its feet at the transform's position, raised
-// by baseOffset); the mesh lies on the ground to within a quarter of its cell size. Moving the transform by other means puts the agent where it is moved to. An agent
-// that is not on the mesh does not move; it logs that once.
+// by baseOffset); the mesh lies on the ground to within a quarter of its cell size. Moving the transform by
+// other means puts the agent where it is moved to. An agent that is not on the mesh does not move; it logs
+// that once.
 
 #include <cstdint>
 #include <vector>

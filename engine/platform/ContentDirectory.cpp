@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/assets/ContentPath.h"
+#include "engine/core/Log.h"
 #include "engine/platform/BuildSettings.h"
 
 namespace tollip {
@@ -24,7 +26,15 @@ void ContentDirectory::Set(std::string directory) {
 }
 
 std::string ContentDirectory::Resolve(std::string_view relative) {
-    return (std::filesystem::path(Current()) / std::filesystem::path(relative)).string();
+    // Names come from authored content; one that leaves the content folder resolves to nothing,
+    // so no file outside it is ever opened.
+    std::filesystem::path resolved;
+    std::string error;
+    if (!ResolveContentPath(std::filesystem::path(Current()), relative, resolved, error)) {
+        Log::Error(error);
+        return {};
+    }
+    return resolved.string();
 }
 
 }  // namespace tollip

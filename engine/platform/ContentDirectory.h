@@ -13,7 +13,8 @@ class ContentDirectory {
     static const std::string& path();
     // Also points the build settings at the new folder.
     static void Set(std::string directory);
-    // `relative` under the content folder ("materials/Red.json" -> "<content>/materials/Red.json").
+    // `relative` under the content folder ("materials/Red.json" -> "<content>/materials/Red.json");
+    // empty, with an error logged, when the path would leave the content folder.
     static std::string Resolve(std::string_view relative);
 };
 

@@ -25,7 +25,8 @@ const bool kEnumRegistered =
     TypeRegistry::RegisterEnum<LightType>("LightType", {{"Spot", 0}, {"Directional", 1}, {"Point", 2}});
 
 const bool kRegistered = TypeRegistry::Register<Light, Behaviour>("Light", [](auto& type) {
-    type.Field("type", &Light::type);
+    // "type" names the component itself in scene files, so the kind of light is authored as "lightType".
+    type.Field("lightType", &Light::type);
     type.Field("color", &Light::color);
     type.Field("intensity", &Light::intensity);
     type.Field("range", &Light::range);

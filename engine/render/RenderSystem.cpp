@@ -125,7 +125,7 @@ void RenderSystem::GatherView(const Camera& camera, CameraView& view) {
     const Frustum frustum(view.projection * view.view);
 
     for (const MeshRenderer* renderer : meshes_) {
-        if (!Visible(*renderer, mask) || renderer->materialCount() == 0) {
+        if (!Visible(*renderer, mask)) {
             continue;
         }
         const Mat4 model = renderer->transform().localToWorldMatrix();
@@ -138,7 +138,17 @@ void RenderSystem::GatherView(const Camera& camera, CameraView& view) {
         if (!frustum.Touches(centre, radius)) {
             continue;
         }
-        for (const MaterialRef& material : renderer->sharedMaterials()) {
+        // A renderer with no material still shows its shape, in the plain grey of an
+        // unassigned material, so authored geometry is never silently invisible.
+        static const MaterialRef kDefaultMaterial = [] {
+            auto fallback = std::make_shared<Material>("Default");
+            fallback->SetColor(Color{0.8f, 0.8f, 0.8f, 1.0f});
+            return fallback;
+        }();
+        const std::vector<MaterialRef> fallbackSlots{kDefaultMaterial};
+        const std::vector<MaterialRef>& slots =
+            renderer->materialCount() == 0 ? fallbackSlots : renderer->sharedMaterials();
+        for (const MaterialRef& material : slots) {
             if (!material) {
                 continue;
             }

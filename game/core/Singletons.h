@@ -5,7 +5,7 @@
 //   SingletonDontDestroy<T> a behaviour that claims its slot on creation and survives scene loads
 //   Singleton<T>            a plain object made on first use
 //
-// The popup factory (PopupSingleton) lives in Popups.h.
+// The popup factory (PopupSingleton) lives in PopupSingleton.h.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

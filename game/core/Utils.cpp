@@ -1,23 +1,16 @@
 #include "game/core/Utils.h"
 
+#include "engine/assets/Layers.h"
+#include "engine/platform/Haptics.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/VibrationOutput.h"
 
 namespace tollip::game {
 
 int Utils::UILayer = -1;
 
-namespace {
-// Until the content's layer table is reachable the built-in index stands in; it is where every
-// layer table puts "UI".
-int UiLayerIndex() {
-    return 5;
-}
-}  // namespace
-
 bool Utils::IsPointerOverUIElement(Vec2 touchPosition) {
     if (UILayer == -1) {
-        UILayer = UiLayerIndex();
+        UILayer = LayerMask::NameToLayer(LayerNames::UI);
     }
     EventSystem* events = EventSystem::current();
     if (events == nullptr) {
@@ -32,7 +25,7 @@ bool Utils::IsPointerOverUIElement(Vec2 touchPosition) {
 }
 
 void Vibration::Vibrate(long milliseconds) {
-    VibrationOutput::Vibrate(milliseconds);
+    Haptics::Vibrate(milliseconds);
 }
 
 }  // namespace tollip::game

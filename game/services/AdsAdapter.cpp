@@ -16,7 +16,7 @@
 #include "engine/sdk/AppOpenAds.h"
 #include "engine/sdk/Sdks.h"
 #include "game/core/PrefsData.h"
-#include "game/services/MissionLevel.h"
+#include "game/missions/MissionController.h"
 #include "game/services/PopupGDPR.h"
 
 namespace tollip::game {
@@ -218,7 +218,7 @@ void AdsAdapter::Update() {
         return;
     }
     no_touch_duration += Time::deltaTime();
-    const int level = MissionControllerCurMission();
+    const int level = MissionController::cur_mission;
     if (no_touch_duration > IdleLimitFor(level)) {
         no_touch_duration = 0.0f;
         ShowInterstitial(level, where::no_touch);

@@ -1,7 +1,8 @@
 #include "game/ui/BasePopup.h"
 
 #include "engine/meta/TypeRegistry.h"
-#include "game/ui/UiSeams.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 
 namespace tollip::game {
 namespace {
@@ -61,10 +62,21 @@ void BasePopup::Hide() {
     }
 }
 
+void StretchOverParent(GameObject& popup) {
+    if (auto* rect = popup.GetComponent<RectTransform>()) {
+        rect->SetOffsetMin(Vec2(0.0f));
+        rect->SetOffsetMax(Vec2(0.0f));
+    }
+}
+
+void PopIn(Transform& panel, float fromScale, float seconds) {
+    panel.SetLocalScale(Vec3(fromScale));
+    tollip::TweenScale(panel, 1.0f, seconds);
+}
+
 void Popup::Show(Object*) {
     if (main) {
-        main->SetLocalScale(Vec3(kStartScale));
-        ui_seams::SpringScale(*main, Vec3(1.0f), kPopSeconds);
+        PopIn(*main, kStartScale, kPopSeconds);
     }
     gameObject().SetActive(true);
 }

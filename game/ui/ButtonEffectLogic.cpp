@@ -3,7 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/meta/TypeRegistry.h"
-#include "game/ui/UiSeams.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/SoundControl.h"
 
 namespace tollip::game {
 namespace {
@@ -24,13 +25,15 @@ void ButtonEffectLogic::Awake() {
 
 void ButtonEffectLogic::OnDestroy() {
     Button::OnDestroy();
-    ui_seams::KillTransformTweens(transform());
+    tollip::KillTweens(&transform());
 }
 
 void ButtonEffectLogic::OnPointerDown(const PointerEvent& event) {
     Button::OnPointerDown(event);
     onDown.Invoke();
-    ui_seams::PlayClick();
+    if (SoundControl::instance) {
+        SoundControl::instance->PlayShot(SoundControl::instance->click, 1.0f);
+    }
 }
 
 void ButtonEffectLogic::OnPointerUp(const PointerEvent& event) {
@@ -54,11 +57,10 @@ void ButtonEffectLogic::PressEffect() {
     if (!hasEffect) {
         return;
     }
-    Transform& own = transform();
-    // Killed first so a spring still running cannot overwrite the restart.
-    ui_seams::KillTransformTweens(own);
-    own.SetLocalScale(initScale * kPressedScale);
-    ui_seams::SpringScale(own, initScale, kSpringSeconds);
+    // Only our own spring is stopped: other tweens on this transform are someone else's.
+    spring_.Kill();
+    transform().SetLocalScale(initScale * kPressedScale);
+    spring_ = tollip::TweenScale(transform(), initScale, kSpringSeconds).SetEase(Ease::OutElastic);
 }
 
 }  // namespace tollip::game

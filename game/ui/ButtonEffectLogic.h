@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/meta/EventList.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 
 namespace tollip::game {
@@ -38,6 +39,7 @@ class ButtonEffectLogic : public Button {
     void PressEffect();
 
     Vec3 initScale{1.0f};
+    TweenHandle spring_;
 };
 
 // Marks a field for the editor's inspector; it has no effect at run time and carries no data.

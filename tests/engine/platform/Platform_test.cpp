@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/ContentDirectory.h"
@@ -130,6 +131,25 @@ TEST(ApplicationServices, UrlsWithoutASchemeNeverReachTheOpenerAndVibrationIsRec
     EXPECT_TRUE(Application::isPaused());
     Application::Resume();
     EXPECT_FALSE(paused);
+}
+
+}  // namespace
+}  // namespace tollip
+
+namespace tollip {
+namespace {
+
+TEST(ContentFolder, NamesThatLeaveItResolveToNothing) {
+    ContentDirectory::Set(TOLLIP_SOURCE_DIR "/content");
+    EXPECT_FALSE(ContentDirectory::Resolve("sounds/click.wav").empty());
+    const char* const escapes[] = {"../CMakeLists.txt", "sounds/../../README.md", "/etc/passwd"};
+    for (const char* escape : escapes) {
+        EXPECT_TRUE(ContentDirectory::Resolve(escape).empty()) << escape;
+    }
+    std::string error;
+    EXPECT_EQ(AnimationClip::LoadFromFile("../CMakeLists.txt", &error), nullptr);
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+    ContentDirectory::Set("content");
 }
 
 }  // namespace

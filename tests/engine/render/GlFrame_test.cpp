@@ -103,7 +103,8 @@ TEST_F(GlFrameTest, FogSwallowsWhatIsFarAndTheOverlayDrawsOnTop) {
     environment.fogColor = {0.5f, 0.5f, 0.5f, 1.0f};
     environment.fogStartDistance = 0.0f;
     environment.fogEndDistance = 2.0f;  // the cube is further than this
-    const uint8_t* fogged = Frame().At(kWidth / 2, kHeight / 2);
+    const Bitmap foggedFrame = Frame();
+    const uint8_t* fogged = foggedFrame.At(kWidth / 2, kHeight / 2);
     EXPECT_NEAR(fogged[0], 128, 3);
     EXPECT_NEAR(fogged[1], 128, 3);
     environment.fog = false;

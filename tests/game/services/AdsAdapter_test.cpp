@@ -161,7 +161,7 @@ TEST(AdsIdleLimit, ShortensWithTheMissionLevel) {
 }
 
 TEST_F(AdsFacade, NobodyTouchingForLongerThanTheLimitRequestsANoTouchInterstitial) {
-    SetMissionControllerCurMission(25);
+    MissionController::cur_mission = 25;
     PlayerPrefs::SetInt("cur_mission", 25);
     world_.Seconds(17.9f);
     InputFeed::TouchDown(0, 540.0f, 960.0f);

@@ -16,8 +16,8 @@
 #include "engine/platform/ContentDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
+#include "game/missions/MissionController.h"
 #include "game/services/AdsAdapter.h"
-#include "game/services/MissionLevel.h"
 #include "tests/support/TestWorld.h"
 
 namespace tollip::game::testing {
@@ -69,12 +69,12 @@ class ServicesTest : public ::testing::Test {
         ContentDirectory::Set(contentDir_.string());
         // Every key missing, as on a fresh installation.
         PlayerPrefs::UseInMemory();
-        SetMissionControllerCurMission(0);
+        MissionController::cur_mission = 0;
         AppOpenAdManager::Instance().Reset();
     }
     ~ServicesTest() override {
         PlayerPrefs::UseInMemory();
-        SetMissionControllerCurMission(0);
+        MissionController::cur_mission = 0;
         AppOpenAdManager::Instance().Reset();
         ContentDirectory::Set("content");
         std::filesystem::remove_all(contentDir_);

@@ -1,0 +1,28 @@
+#include "game/player/LookDrag.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "game/core/Utils.h"
+
+namespace tollip::game {
+
+Vec2 LookDragDelta() {
+    const float half = static_cast<float>(Screen::width()) * 0.5f;
+    Vec2 delta{0.0f};
+    for (const Touch& touch : Input::touches()) {
+        if (Utils::IsPointerOverUIElement(touch.position)) {
+            continue;
+        }
+        if (touch.position.x > half) {
+            delta = touch.deltaPosition;
+        }
+    }
+    return delta;
+}
+
+float LookDegreesPerPixel() {
+    return Time::deltaTime() * 70.0f / 20.0f;
+}
+
+}  // namespace tollip::game

@@ -1,0 +1,29 @@
+#include "game/ui/Shop.h"
+
+#include <string>
+
+#include "engine/meta/TypeRegistry.h"
+#include "game/core/PrefsData.h"
+
+namespace tollip::game {
+namespace {
+const bool kRegistered = TypeRegistry::Register<ShopMission, BasePopup>("ShopMission", [](auto& type) {
+    type.Field("txtCoin", &ShopMission::txtCoin);
+    type.Method("AddCoin", &ShopMission::AddCoin);
+    type.Method("SetCoin", &ShopMission::SetCoin);
+});
+}  // namespace
+
+void ShopMission::AddCoin(int coin) {
+    (void)kRegistered;
+    PrefsData::Coin(PrefsData::Coin() + coin);
+    SetCoin();
+}
+
+void ShopMission::SetCoin() {
+    if (txtCoin) {
+        txtCoin->text = std::to_string(PrefsData::Coin());
+    }
+}
+
+}  // namespace tollip::game

@@ -1,0 +1,13 @@
+#include "game/world/Machines.h"
+
+#include "engine/meta/TypeRegistry.h"
+
+namespace tollip::game {
+namespace {
+const bool kRegistered = TypeRegistry::Register<Machine>(
+                             "Machine", [](auto& type) { type.Method("Produce", &Machine::Produce); }) &&
+                         TypeRegistry::Register<BatteryHolder>("BatteryHolder", [](auto& type) {
+                             type.Method("AttachTo", &BatteryHolder::AttachTo);
+                         });
+}  // namespace
+}  // namespace tollip::game
