@@ -167,7 +167,12 @@ PopupGDPR* AdsAdapter::InstantiateConsentPopup() {
                        "' holds no PopupGDPR; ads stay off until consent is answered",
                    this);
         Object::Destroy(canvas);
+        return nullptr;
     }
+    // The question is asked in the splash, which is replaced a few seconds later; the canvas goes
+    // with the facade into the scene that survives loads, so it stays until answered (it removes
+    // itself then) instead of vanishing unanswered with the splash.
+    Object::DontDestroyOnLoad(canvas);
     return popup;
 }
 

@@ -1,5 +1,6 @@
 // The real game from its first scene: the splash waits, the loader counts up and hands over to
-// the home scene, the menu's shop opens and closes, and the play button switches to play view.
+// the home scene, a fresh install answers the consent question, the menu's shop opens and closes,
+// and the play button switches to play view.
 // Run through the executable and its automation interface, as a player's taps would go.
 
 #include <gtest/gtest.h>
@@ -28,6 +29,17 @@ frames 5
 expect active SplashCanvas 0
 expect active SceneData/LoadingCanvas/content 0
 expect text txtLoading "Loading 100%"
+# a fresh install is asked for consent first; the question stays over the menu until answered
+expect active btn_yes 1
+expect pref rate_gdpr missing
+tap btnStart
+frames 2
+expect active Level 0
+tap btn_yes
+wait 1.5
+expect active btn_yes 0
+expect pref rate_gdpr 1
+expect pref rate_gdpr_value 1
 # menu view
 expect active btnStart 1
 expect active cam 1
