@@ -1,5 +1,7 @@
 #include "game/core/GamePlay.h"
 
+#include "game/player/MainUi.h"
+
 #include "engine/meta/TypeRegistry.h"
 #include "game/core/PrefsData.h"
 
@@ -21,7 +23,9 @@ void GamePlay::Awake() {
 
 void GamePlay::SetDrone(bool picked) {
     PrefsData::PickDrone(picked);
-    // Seam, HUD (player/MainUi): MainUi::instance->CheckDrone() refreshes the drone buttons.
+    if (MainUi* hud = MainUi::instance.get()) {
+        hud->CheckDrone();
+    }
 }
 
 }  // namespace tollip::game

@@ -9,7 +9,6 @@
 #include "game/missions/ItemGates.h"
 #include "game/missions/Mission.h"
 #include "game/player/PlayerController.h"
-#include "game/services/ServicesSeams.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/LuckyWheel.h"
 #include "game/ui/Shop.h"
@@ -43,8 +42,6 @@ bool ShopOpen(const ShopMission* shop) {
 
 void MissionController::SetCurMission(int id) {
     cur_mission = id;
-    // The ads facade still reads the controller's mission through its seam.
-    SetMissionControllerCurMission(id);
 }
 
 int MissionController::GateIndexFor(int mission) {

@@ -5,16 +5,19 @@
 #include <map>
 #include <utility>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/meta/TypeRegistry.h"
+#include "engine/platform/BuildSettings.h"
 #include "engine/sdk/AppOpenAds.h"
-#include "engine/sdk/BuildSettings.h"
 #include "engine/sdk/Sdks.h"
+#include "game/core/PrefsData.h"
+#include "game/missions/MissionController.h"
 #include "game/services/PopupGDPR.h"
-#include "game/services/ServicesSeams.h"
 
 namespace tollip::game {
 namespace {
@@ -30,6 +33,12 @@ constexpr std::array<const char*, 18> kPlacementNames{
 };
 
 constexpr const char* kMediationStarts = "KIVMediation SDK starts";
+
+#ifdef TOLLIP_RELEASE
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
 
 const bool kWhereRegistered = [] {
     std::vector<std::pair<std::string, int>> values;
@@ -65,7 +74,7 @@ std::string Format(std::string pattern, std::initializer_list<std::string> value
 
 std::string AppOpenUnitFromBuild() {
     std::string error;
-    if (std::optional<std::string> unit = sdk::BuildSetting("app_open_ad_unit_id", &error)) {
+    if (std::optional<std::string> unit = BuildSettings::Get(build_setting::kAppOpenAdUnitId, &error)) {
         return *unit;
     }
     Log::Error("AppOpenAdManager: " + error);
@@ -101,11 +110,11 @@ float AdsAdapter::IdleLimitFor(int level) {
 }
 
 int AdsAdapter::adscount() const {
-    return AdsPrefs::AdsCount();
+    return PrefsKeys::ads_count.Get();
 }
 
 void AdsAdapter::set_adscount(int count) const {
-    AdsPrefs::SetAdsCount(count);
+    PrefsKeys::ads_count.Set(count);
 }
 
 void AdsAdapter::Awake() {
@@ -118,7 +127,7 @@ void AdsAdapter::Awake() {
     if (Transform* parent = transform().parent()) {
         Object::DontDestroyOnLoad(&parent->gameObject());
     }
-    if (!IsDebugBuild()) {
+    if (!kDebugBuild) {
         Log::SetEnabled(false);
     }
     Init();
@@ -135,15 +144,31 @@ void AdsAdapter::Init() {
         StartMediation(adapter);
         return;
     }
-    GameObject* canvas = InstantiateTemplate(canvas_GDPR);
-    PopupGDPR* popup = canvas != nullptr ? canvas->GetComponentInChildren<PopupGDPR>(true) : nullptr;
+    PopupGDPR* popup = InstantiateConsentPopup();
+    if (popup == nullptr) {
+        return;
+    }
+    popup->AddOnComplete([started = adapter] { StartMediation(started); });
+}
+
+PopupGDPR* AdsAdapter::InstantiateConsentPopup() {
+    // The asset module has already logged why a template cannot be read or built.
+    const std::shared_ptr<const Prefab> canvasTemplate = Assets::LoadPrefab(canvas_GDPR);
+    GameObject* canvas = canvasTemplate != nullptr ? Assets::Instantiate(*canvasTemplate) : nullptr;
+    if (canvas == nullptr) {
+        Log::Error("AdsAdapter: no consent canvas from the object template '" + canvas_GDPR +
+                       "'; ads stay off until consent is answered",
+                   this);
+        return nullptr;
+    }
+    PopupGDPR* popup = canvas->GetComponentInChildren<PopupGDPR>(true);
     if (popup == nullptr) {
         Log::Error("AdsAdapter: the consent canvas '" + canvas_GDPR +
                        "' holds no PopupGDPR; ads stay off until consent is answered",
                    this);
-        return;
+        Object::Destroy(canvas);
     }
-    popup->AddOnComplete([started = adapter] { StartMediation(started); });
+    return popup;
 }
 
 void AdsAdapter::StartMediation(const Ref<KIVMediation_Adapter>& adapter) {
@@ -188,12 +213,12 @@ void AdsAdapter::Update() {
     if (Instance.get() != this) {
         return;
     }
-    if (PrimaryPointerHeld()) {
+    if (Input::GetMouseButton(0)) {
         no_touch_duration = 0.0f;
         return;
     }
     no_touch_duration += Time::deltaTime();
-    const int level = MissionControllerCurMission();
+    const int level = MissionController::cur_mission;
     if (no_touch_duration > IdleLimitFor(level)) {
         no_touch_duration = 0.0f;
         ShowInterstitial(level, where::no_touch);
@@ -201,7 +226,7 @@ void AdsAdapter::Update() {
 }
 
 void AdsAdapter::ShowInterstitial(int level, where placement) {
-    if (AdsPrefs::BoughtRemoveAds() || AdsPrefs::CurrentMission() < 12) {
+    if (PrefsKeys::bought_removeads.Get() || PrefsData::CurrentMission() < 12) {
         return;
     }
     if (Time::time() - show_inter_at < ads_rate) {
@@ -232,8 +257,8 @@ void AdsAdapter::ShowRewardedVideo(Action onComplete, Action onFail, int level, 
 }
 
 void AdsAdapter::CountAd(int level, where placement, const char* kind) {
-    const int count = AdsPrefs::AdsCount() + 1;
-    AdsPrefs::SetAdsCount(count);
+    const int count = PrefsKeys::ads_count.Get() + 1;
+    PrefsKeys::ads_count.Set(count);
     const std::string levelText = std::to_string(level);
     if (count == 1) {
         LogAFAndFB("unique_user", levelText, levelText);

@@ -24,6 +24,8 @@ class AppOpenAd;
 
 namespace tollip::game {
 
+class PopupGDPR;
+
 class AdsAdapter : public Behaviour {
   public:
     // The placement of a request: why the ad is asked for. Its name goes into the event names.
@@ -54,7 +56,8 @@ class AdsAdapter : public Behaviour {
 
     static inline Ref<AdsAdapter> Instance;
 
-    // Editor-set: the resource path of the consent canvas's object template.
+    // Editor-set: the resource path of the consent canvas's object template, as
+    // "GDPR/Canvas_GDPR" for content/resources/GDPR/Canvas_GDPR.json.
     std::string canvas_GDPR;
 
     int adscount() const;
@@ -82,6 +85,8 @@ class AdsAdapter : public Behaviour {
     float noTouchDuration() const { return no_touch_duration; }
 
   private:
+    // Null (and logged) when the template cannot be made or holds no consent popup.
+    PopupGDPR* InstantiateConsentPopup();
     static void CountAd(int level, where placement, const char* kind);
     static void StartMediation(const Ref<KIVMediation_Adapter>& adapter);
 

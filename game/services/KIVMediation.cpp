@@ -5,14 +5,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/meta/TypeRegistry.h"
+#include "engine/platform/BuildSettings.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Analytics.h"
-#include "engine/sdk/BuildSettings.h"
 #include "engine/sdk/Sdks.h"
 
 namespace tollip::game {
@@ -33,9 +34,9 @@ const bool kAdapterRegistered =
 const bool kIsAdapterRegistered = TypeRegistry::Register<KIVMediation_IS_Adapter, KIVMediation_Adapter>(
     "KIVMediation_IS_Adapter", [](auto&) {});
 
-std::string RequiredSetting(const char* key) {
+std::string RequiredSetting(std::string_view key) {
     std::string error;
-    if (std::optional<std::string> value = sdk::BuildSetting(key, &error)) {
+    if (std::optional<std::string> value = BuildSettings::Get(key, &error)) {
         return *value;
     }
     Log::Error("KIVMediation: " + error);
@@ -73,7 +74,8 @@ std::string MaskAdvertiserId(const std::string& advertiserId) {
 }
 
 KIVMediation_IS_Adapter::KIVMediation_IS_Adapter()
-    : appKey(RequiredSetting("mediation_app_key")), networkName(RequiredSetting("mediation_network_name")) {}
+    : appKey(RequiredSetting(build_setting::kMediationAppKey)),
+      networkName(RequiredSetting(build_setting::kMediationNetworkName)) {}
 
 void KIVMediation_IS_Adapter::Setup(bool isInterBackupForReward) {
     sdk_ = &sdk::SdkSystem::Current().mediation();

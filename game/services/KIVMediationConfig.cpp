@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/ContentDirectory.h"
 #include "engine/sdk/AdMediation.h"
-#include "engine/sdk/BuildSettings.h"
 
 namespace tollip::game {
 namespace {
@@ -108,7 +108,8 @@ ConfigStatus WriteText(const std::string& path, const std::string& text) {
 
 std::string KIVMediation_Config::FilePath() {
     const std::string_view authored = configPath;
-    return (std::filesystem::path(sdk::ContentDirectory()) / authored.substr(kProjectAssets.size())).string();
+    return (std::filesystem::path(ContentDirectory::path()) / authored.substr(kProjectAssets.size()))
+        .string();
 }
 
 std::string KIVMediation_Config::ToText(const config& settings) {

@@ -1,10 +1,15 @@
 #include "game/services/PopupGDPR.h"
 
+#include <string>
 #include <utility>
 
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/meta/TypeRegistry.h"
 #include "engine/sdk/Sdks.h"
-#include "game/services/ServicesSeams.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Graphic.h"
+#include "game/core/PrefsData.h"
 
 namespace tollip::game {
 namespace {
@@ -14,6 +19,15 @@ constexpr float kPopSeconds = 0.2f;
 constexpr float kNoticeSlideSeconds = 0.5f;
 constexpr float kNoticeHoldSeconds = 1.0f;
 const Vec2 kNoticeSlideFrom(0.0f, -100.0f);
+constexpr const char* kThankYouTerm = "thank_you";
+constexpr const char* kThankYouEnglish = "Thank you";
+
+// A run whose localisation table is not loaded (or lacks the term) still thanks in English,
+// never with the bare term.
+std::string ThankYouText() {
+    return LocalizationManager::HasTerm(kThankYouTerm) ? LocalizationManager::Translate(kThankYouTerm)
+                                                       : std::string(kThankYouEnglish);
+}
 
 const bool kRegistered = TypeRegistry::Register<PopupGDPR, Behaviour>("PopupGDPR", [](auto& type) {
     type.Field("main", &PopupGDPR::main);
@@ -40,16 +54,16 @@ void PopupGDPR::AddOnComplete(Action action) {
 }
 
 bool PopupGDPR::rate_gdpr() {
-    return AdsPrefs::RateGdpr();
+    return PrefsKeys::rate_gdpr.Get();
 }
 void PopupGDPR::set_rate_gdpr(bool answered) {
-    AdsPrefs::SetRateGdpr(answered);
+    PrefsKeys::rate_gdpr.Set(answered);
 }
 bool PopupGDPR::rate_gdpr_value() {
-    return AdsPrefs::RateGdprValue();
+    return PrefsKeys::rate_gdpr_value.Get();
 }
 void PopupGDPR::set_rate_gdpr_value(bool consent) {
-    AdsPrefs::SetRateGdprValue(consent);
+    PrefsKeys::rate_gdpr_value.Set(consent);
 }
 
 void PopupGDPR::Awake() {
@@ -92,18 +106,21 @@ void PopupGDPR::NotifyThanks() {
     set_rate_gdpr(true);
     const Ref<PopupGDPR> self(this);
     if (show_notify_thanks && notify) {
-        Transform& notice = *notify;
+        RectTransform& notice = *notify;
         notice.gameObject().SetActive(true);
-        notice.SetLocalScale(Vec3(1.0f));
-        TweenScale(notice, Vec3(1.0f), kPopSeconds);
-        SetChildText(notice.gameObject(), "Thank you");
-        SetAnchoredPosition(notice, kNoticeSlideFrom);
-        TweenAnchoredPosition(notice, Vec2(0.0f), kNoticeSlideSeconds);
+        notice.transform().SetLocalScale(Vec3(1.0f));
+        TweenScale(notice.transform(), Vec3(1.0f), kPopSeconds);
+        if (Text* label = notice.gameObject().GetComponentInChildren<Text>(true)) {
+            label->text = ThankYouText();
+        }
+        notice.anchoredPosition = kNoticeSlideFrom;
+        TweenAnchorPos(notice, Vec2(0.0f), kNoticeSlideSeconds);
         gameObject().SetActive(false);
-        const Ref<Transform> noticeRef = notify;
+        const Ref<RectTransform> noticeRef = notify;
+        // Real time: the notice must go away on schedule even while the game is slowed or paused.
         DelayedCall(kNoticeHoldSeconds, [self, noticeRef] {
             if (noticeRef) {
-                TweenScale(*noticeRef, Vec3(0.0f), kPopSeconds);
+                TweenScale(noticeRef->transform(), Vec3(0.0f), kPopSeconds);
             }
             DelayedCall(kPopSeconds, [self] {
                 if (self) {

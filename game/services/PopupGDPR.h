@@ -2,13 +2,15 @@
 // The data-protection consent question, asked once per installation before the mediation SDK
 // starts. For its first 10 s the player can only accept; then the refuse button appears. The
 // answer goes to the mediation SDK at once and into the preference store, and `onComplete` runs
-// once the popup has gone.
+// once the popup has gone. The thank-you notice shows the term "thank_you" of the localisation
+// table in the current language.
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/services/KIVMediation.h"
 
 namespace tollip::game {
@@ -16,9 +18,9 @@ namespace tollip::game {
 class PopupGDPR : public Behaviour {
   public:
     // Editor-set.
-    Ref<Transform> main;     // the popup's panel
-    Ref<GameObject> btn_no;  // the refuse button
-    Ref<Transform> notify;   // the thank-you notice, outside this popup's own object
+    Ref<Transform> main;        // the popup's panel
+    Ref<GameObject> btn_no;     // the refuse button
+    Ref<RectTransform> notify;  // the thank-you notice, outside this popup's own object
     bool show_notify_thanks = false;
 
     // Run once when the popup is done; add to it with AddOnComplete.

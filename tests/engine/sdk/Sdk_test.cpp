@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdk/BuildSettings.h"
+#include "engine/platform/BuildSettings.h"
+#include "engine/platform/ContentDirectory.h"
 #include "engine/sdk/Sdks.h"
 #include "tests/support/TestWorld.h"
 
@@ -190,12 +191,13 @@ TEST(EventJournal, AppendsOneJsonLinePerEventAndKeepsThemInMemory) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(BuildSettings, ReadsStringsAndNamesTheFileWhenItCannot) {
+// The issued values the SDK adapters start with come through the platform's one reader.
+TEST(BuildSettingsReader, ReadsStringsAndNamesTheFileWhenItCannot) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tollip_sdk_settings_test";
     std::filesystem::create_directories(dir);
     const auto write = [&](const std::string& text) {
         std::ofstream(dir / "build_settings.json") << text;
-        SetContentDirectory(dir.string());
+        ContentDirectory::Set(dir.string());
     };
     struct Case {
         const char* text;
@@ -214,16 +216,16 @@ TEST(BuildSettings, ReadsStringsAndNamesTheFileWhenItCannot) {
     for (const Case& c : cases) {
         write(c.text);
         std::string error;
-        const std::optional<std::string> value = BuildSetting(c.key, &error);
+        const std::optional<std::string> value = BuildSettings::Get(c.key, &error);
         EXPECT_EQ(value.has_value(), c.found) << c.text;
         EXPECT_NE((c.found ? *value : error).find(c.expectedValueOrError), std::string::npos) << error;
     }
     std::filesystem::remove_all(dir);
-    SetContentDirectory(dir.string());
+    ContentDirectory::Set(dir.string());
     std::string error;
-    EXPECT_FALSE(BuildSetting("mediation_app_key", &error).has_value());
+    EXPECT_FALSE(BuildSettings::Get("mediation_app_key", &error).has_value());
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
-    SetContentDirectory("content");
+    ContentDirectory::Set("content");
 }
 
 }  // namespace

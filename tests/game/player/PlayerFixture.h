@@ -5,6 +5,7 @@
 // on a fresh installation, and no mission has been entered.
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,16 @@ class PlayerTest : public ::testing::Test {
           { "prefab": "prefabs/Player.json", "transform": { "position": [0, 0.9, 0] },
             "overrides": { )" + overrides +
                                   " } }" + (extra.empty() ? "" : ", " + extra) + "]";
-        test.LoadObjects(scene);
+        // A table of cases builds anew for each row; the previous row's objects go first.
+        for (const Ref<GameObject>& root : roots_) {
+            if (root) {
+                test.world().DestroyImmediate(root.get());
+            }
+        }
+        roots_.clear();
+        for (GameObject* root : test.LoadObjects(scene)) {
+            roots_.emplace_back(root);
+        }
         ASSERT_TRUE(PlayerController::instance);
         ASSERT_TRUE(MainUi::instance);
         ASSERT_TRUE(ControlCrosshair::instance);
@@ -95,6 +105,9 @@ class PlayerTest : public ::testing::Test {
 
     tollip::testing::TestWorld test;
     SoundControl* sound = nullptr;
+
+  private:
+    std::vector<Ref<GameObject>> roots_;
 };
 
 }  // namespace tollip::game::testing

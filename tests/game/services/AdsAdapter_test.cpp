@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/services/AdsAdapter.h"
 #include "game/services/PopupGDPR.h"
 #include "tests/game/services/ServicesFixture.h"
@@ -18,8 +20,8 @@ using testing::ScriptedMediation;
 class AdsFacade : public testing::ServicesTest {
   protected:
     AdsFacade() : sdk_(Script()) {
-        prefs_.SetInt("rate_gdpr", 1);
-        prefs_.SetInt("rate_gdpr_value", 1);
+        PlayerPrefs::SetInt("rate_gdpr", 1);
+        PlayerPrefs::SetInt("rate_gdpr_value", 1);
         StartAnalytics();
         facade_ = MakeFacade();
         sdk_.events.initializationCompleted.Emit();
@@ -53,21 +55,21 @@ class AdsFacade : public testing::ServicesTest {
 
 TEST_F(AdsFacade, InterstitialsPassOnlyFromMission12WithoutRemovedAdsAndSevenSecondsApart) {
     sdk_.interstitialReady = true;
-    prefs_.SetInt("cur_mission", 12);
+    PlayerPrefs::SetInt("cur_mission", 12);
     world_.Seconds(5.0f);
     Interstitial(12, where::pick_up_item);
     EXPECT_EQ(sdk_.Count("ShowInterstitial"), 0) << "no interstitial in the first 7 s of a run";
 
     world_.Seconds(3.0f);
-    prefs_.SetInt("cur_mission", 11);
+    PlayerPrefs::SetInt("cur_mission", 11);
     Interstitial(11, where::pick_up_item);
-    prefs_.SetInt("cur_mission", 12);
-    prefs_.SetInt("bought_removeads", 1);
+    PlayerPrefs::SetInt("cur_mission", 12);
+    PlayerPrefs::SetInt("bought_removeads", 1);
     Interstitial(12, where::pick_up_item);
     EXPECT_EQ(sdk_.Count("ShowInterstitial"), 0);
     EXPECT_EQ(facade_->adscount(), 0);
 
-    prefs_.SetInt("bought_removeads", 0);
+    PlayerPrefs::SetInt("bought_removeads", 0);
     Interstitial(12, where::pick_up_item);
     EXPECT_EQ(sdk_.Count("ShowInterstitial"), 1);
     EXPECT_EQ(facade_->adscount(), 1);
@@ -86,7 +88,7 @@ TEST_F(AdsFacade, InterstitialsPassOnlyFromMission12WithoutRemovedAdsAndSevenSec
 }
 
 TEST_F(AdsFacade, APassedInterstitialIsLoggedToBothSdksWithTheLevelAsItsOneParameter) {
-    prefs_.SetInt("cur_mission", 15);
+    PlayerPrefs::SetInt("cur_mission", 15);
     world_.Seconds(7.5f);
     Interstitial(15, where::no_touch);
     const std::vector<std::string> expected{"unique_user", "level 15 int at no_touch",
@@ -99,8 +101,8 @@ TEST_F(AdsFacade, APassedInterstitialIsLoggedToBothSdksWithTheLevelAsItsOneParam
 }
 
 TEST_F(AdsFacade, TheFirstRewardedVideoPaysThenCountsUniqueUserAndItsEvents) {
-    prefs_.SetInt("cur_mission", 3);
-    prefs_.SetInt("bought_removeads", 1);
+    PlayerPrefs::SetInt("cur_mission", 3);
+    PlayerPrefs::SetInt("bought_removeads", 1);
     sdk_.rewardedAvailable = true;
     Rewarded(3, where::hint);
     EXPECT_EQ(facade_->adscount(), 0) << "nothing is counted before the reward";
@@ -133,7 +135,7 @@ TEST_F(AdsFacade, AVideoClosedEarlyPaysWhenTheNextInterstitialCloses) {
     EXPECT_TRUE(outcomes_.empty());
     EXPECT_EQ(facade_->adscount(), 0);
 
-    prefs_.SetInt("cur_mission", 14);
+    PlayerPrefs::SetInt("cur_mission", 14);
     sdk_.interstitialReady = true;
     world_.Seconds(7.5f);
     Interstitial(14, where::open_door);
@@ -159,13 +161,13 @@ TEST(AdsIdleLimit, ShortensWithTheMissionLevel) {
 }
 
 TEST_F(AdsFacade, NobodyTouchingForLongerThanTheLimitRequestsANoTouchInterstitial) {
-    SetMissionControllerCurMission(25);
-    prefs_.SetInt("cur_mission", 25);
+    MissionController::cur_mission = 25;
+    PlayerPrefs::SetInt("cur_mission", 25);
     world_.Seconds(17.9f);
-    SetPrimaryPointerHeld(true);
+    InputFeed::TouchDown(0, 540.0f, 960.0f);
     world_.Frames(1);
     EXPECT_EQ(facade_->noTouchDuration(), 0.0f) << "a touch starts the idle time again";
-    SetPrimaryPointerHeld(false);
+    InputFeed::TouchUp(0, 540.0f, 960.0f);
 
     world_.Seconds(18.0f);
     EXPECT_FALSE(sdks().journal().Contains("level 25 int at no_touch"));
@@ -174,7 +176,7 @@ TEST_F(AdsFacade, NobodyTouchingForLongerThanTheLimitRequestsANoTouchInterstitia
     EXPECT_LT(facade_->noTouchDuration(), 0.1f);
 
     // The idle time also starts again when the request does not pass the gates.
-    prefs_.SetInt("cur_mission", 0);
+    PlayerPrefs::SetInt("cur_mission", 0);
     world_.Seconds(18.1f);
     EXPECT_LT(facade_->noTouchDuration(), 0.2f);
 }
@@ -222,9 +224,9 @@ TEST_F(AdsFacade, ASdkErrorIsLoggedAndNeverReachesTheCaller) {
 class AdsOnTheSimulatedNetwork : public testing::ServicesTest {};
 
 TEST_F(AdsOnTheSimulatedNetwork, RemovedAdsStopInterstitialsOnly) {
-    prefs_.SetInt("rate_gdpr", 1);
-    prefs_.SetInt("bought_removeads", 1);
-    prefs_.SetInt("cur_mission", 20);
+    PlayerPrefs::SetInt("rate_gdpr", 1);
+    PlayerPrefs::SetInt("bought_removeads", 1);
+    PlayerPrefs::SetInt("cur_mission", 20);
     GameObject* holder = GameObject::Create("AdsAdapter");
     auto* facade = holder->AddComponent<AdsAdapter>();
     world_.Seconds(10.0f);
@@ -252,7 +254,7 @@ TEST_F(AdsOnTheSimulatedNetwork, RemovedAdsStopInterstitialsOnly) {
 
 TEST_F(AdsOnTheSimulatedNetwork, AFailedAppOpenLoadLeavesNoAdAndIsNotRetried) {
     ASSERT_TRUE(sdks().SetAdsState("nofill"));
-    prefs_.SetInt("rate_gdpr", 1);
+    PlayerPrefs::SetInt("rate_gdpr", 1);
     GameObject::Create("AdsAdapter")->AddComponent<AdsAdapter>();
     world_.Seconds(2.0f);
     EXPECT_TRUE(world_.HasLog("Failed to load the ad. (reason: No fill)"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/ContentDirectory.h"
 #include "game/services/KIVMediation.h"
 #include "game/services/KIVMediationConfig.h"
 #include "tests/game/services/ServicesFixture.h"
@@ -169,7 +170,7 @@ TEST_F(MediationAdapter, AnImpressionWithoutRevenueReportsZeroDollars) {
 
 TEST_F(MediationAdapter, WithoutAnAppKeyInTheBuildTheSdkIsNotStarted) {
     std::ofstream(contentDir() / "build_settings.json") << R"({ "mediation_network_name": "ironSource" })";
-    sdk::SetContentDirectory(contentDir().string());
+    ContentDirectory::Set(contentDir().string());
     ScriptedMediation& sdk = Script();
     auto* adapter = GameObject::Create("adapter2")->AddComponent<KIVMediation_IS_Adapter>();
     adapter->Setup(true);

@@ -1,7 +1,8 @@
 #pragma once
-// What the services tests share: a headless world whose content folder is a temporary one
-// holding the build settings, and a scripted mediation SDK in place of the simulated network,
-// whose readiness the test sets and whose events the test raises.
+// What the services tests share: a headless world on a fresh, in-memory preference store, whose
+// build settings come from a temporary content folder (object templates still come from the
+// repository's), and a scripted mediation SDK in place of the simulated network, whose readiness
+// the test sets and whose events the test raises.
 
 #include <algorithm>
 #include <filesystem>
@@ -12,10 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/sdk/BuildSettings.h"
+#include "engine/platform/ContentDirectory.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
+#include "game/missions/MissionController.h"
 #include "game/services/AdsAdapter.h"
-#include "game/services/ServicesSeams.h"
 #include "tests/support/TestWorld.h"
 
 namespace tollip::game::testing {
@@ -64,18 +66,17 @@ class ServicesTest : public ::testing::Test {
         std::ofstream(contentDir_ / "build_settings.json")
             << R"({ "mediation_app_key": "987654321", "mediation_network_name": "ironSource",)"
             << R"( "app_open_ad_unit_id": "test-app-open-unit" })";
-        sdk::SetContentDirectory(contentDir_.string());
-        SetServicesStore(&prefs_);
-        SetPrimaryPointerHeld(false);
-        SetMissionControllerCurMission(0);
-        SetTemplateFactory(nullptr);
+        ContentDirectory::Set(contentDir_.string());
+        // Every key missing, as on a fresh installation.
+        PlayerPrefs::UseInMemory();
+        MissionController::cur_mission = 0;
         AppOpenAdManager::Instance().Reset();
     }
     ~ServicesTest() override {
-        SetServicesStore(nullptr);
-        SetTemplateFactory(nullptr);
+        PlayerPrefs::UseInMemory();
+        MissionController::cur_mission = 0;
         AppOpenAdManager::Instance().Reset();
-        sdk::SetContentDirectory("content");
+        ContentDirectory::Set("content");
         std::filesystem::remove_all(contentDir_);
     }
 
@@ -96,8 +97,6 @@ class ServicesTest : public ::testing::Test {
 
     const std::filesystem::path& contentDir() const { return contentDir_; }
 
-    // The preference store of this test: every key missing, as on a fresh installation.
-    MemoryKeyValueStore prefs_;
     std::filesystem::path contentDir_;
     tollip::testing::TestWorld world_;
 };

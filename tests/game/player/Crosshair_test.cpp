@@ -1,0 +1,206 @@
+#include <string>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "game/core/GamePlay.h"
+#include "game/core/PrefsData.h"
+#include "game/enemies/Birds.h"
+#include "game/world/Breakables.h"
+#include "game/world/Buttons.h"
+#include "game/world/Drone.h"
+#include "game/world/Machines.h"
+#include "tests/game/player/PlayerFixture.h"
+
+namespace tollip::game {
+namespace {
+
+using testing::PlayerTest;
+
+// Receivers that write what they were asked to do into one shared log.
+std::vector<std::string>* gHeard = nullptr;
+void Heard(const std::string& what) {
+    gHeard->push_back(what);
+}
+class LoggedButtonDown : public ButtonDown {
+  public:
+    void IsPickUp() override { Heard("ButtonDown.IsPickUp"); }
+};
+class LoggedMachine : public Machine {
+  public:
+    void Produce() override { Heard("Machine.Produce"); }
+};
+class LoggedBreakable : public BreakObject {
+  public:
+    void Broken() override { Heard("Broken"); }
+};
+
+class DispatchTest : public PlayerTest {
+  protected:
+    void SetUp() override {
+        gHeard = &heard;
+        Build();
+        MissionLink::standIn().currentMissionId = 3;
+    }
+    void TearDown() override { gHeard = nullptr; }
+
+    enum Part { kButton = 1, kItem = 2, kMachine = 4, kPlenty = 8 };
+    GameObject* Make(int parts) {
+        GameObject* object = GameObject::Create("Thing");
+        if (parts & kButton) {
+            object->AddComponent<LoggedButtonDown>();
+        }
+        if (parts & kMachine) {
+            object->AddComponent<LoggedMachine>();
+        }
+        if (parts & kPlenty) {
+            object->SetTag("Plenty");
+            object->AddComponent<LoggedBreakable>();
+        }
+        if (parts & kItem) {
+            object->AddComponent<Item>()->OnPickUp.AddListener([] { Heard("Item.OnPickUp"); });
+        }
+        return object;
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(DispatchTest, AimedUseRunsTheFirstMatchingActionThenCollectsTouchOnlyCollects) {
+    using List = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        int parts;
+        bool aimed;
+        ItemHand hand;
+        List expected;
+        bool collected;
+    };
+    const std::vector<Case> cases = {
+        {"button and item, aimed", kButton | kItem, true, ItemHand::none,
+         List{"ButtonDown.IsPickUp", "Item.OnPickUp"}, true},
+        {"button and item, walked into", kButton | kItem, false, ItemHand::none, List{"Item.OnPickUp"}, true},
+        {"button before machine", kButton | kMachine, true, ItemHand::none, List{"ButtonDown.IsPickUp"},
+         false},
+        {"machine, walked into", kMachine, false, ItemHand::none, List{}, false},
+        {"plenty with the hammer", kPlenty, true, ItemHand::hammer, List{"Broken"}, false},
+        {"plenty with the remote", kPlenty, true, ItemHand::joystick, List{}, false},
+        {"plenty with empty hands, then the machine", kPlenty | kMachine, true, ItemHand::none,
+         List{"Machine.Produce"}, false},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        MissionLink::standIn().addedItems.clear();
+        GameObject* object = Make(c.parts);
+        Crosshair().current_item = c.hand;
+        Crosshair().CheckObject(object, c.aimed);
+        EXPECT_EQ(heard, c.expected) << c.name;
+        EXPECT_EQ(object->activeSelf(), !c.collected) << c.name;
+        EXPECT_EQ(MissionLink::standIn().addedItems.size(), c.collected ? 1u : 0u) << c.name;
+        test.Frames(12);  // the pick-up sound ends
+    }
+}
+
+TEST_F(DispatchTest, PickUpsOfTheirOwnKinds) {
+    GameObject* levelDrone = GameObject::Create("LevelDrone");
+    levelDrone->SetActive(false);
+    GameObject::Create("GamePlay")->AddComponent<GamePlay>()->drone =
+        Ref<Behaviour>(levelDrone->AddComponent<Drone>());
+
+    auto item = [](NameItem kind) {
+        GameObject* object = GameObject::Create("Item");
+        object->AddComponent<Item>()->nameItem = kind;
+        return object;
+    };
+    GameObject* card = item(NameItem::card);
+    card->AddComponent<Card>()->idCard = 0;
+    Crosshair().CheckObject(card, false);
+    EXPECT_TRUE(levelDrone->activeSelf()) << "card 0 reveals the drone";
+    EXPECT_EQ(Crosshair().listIdCarPlayer, std::vector<int>{0});
+
+    Crosshair().CheckObject(item(NameItem::joystick), false);
+    EXPECT_TRUE(PrefsData::HasRemote());
+    EXPECT_TRUE(Hud().pickUpBtn->gameObject().activeSelf());
+    EXPECT_TRUE(Crosshair().modelJoyStick->activeSelf());
+    EXPECT_EQ(Crosshair().current_item, ItemHand::none) << "the remote is shown, not taken in hand";
+
+    Crosshair().CheckObject(item(NameItem::hammer), false);
+    EXPECT_TRUE(PrefsData::HasHammer());
+    EXPECT_EQ(Crosshair().current_item, ItemHand::hammer);
+    EXPECT_TRUE(Crosshair().hammer->activeSelf());
+
+    GameObject::Create("Bird")->AddComponent<Bird>();
+    Bird::instance->currentNumberEgges = Bird::kMaxEgges;
+    Bird::instance->IsFullEgees = false;
+    Crosshair().CheckObject(item(NameItem::egges), false);
+    EXPECT_EQ(Bird::instance->currentNumberEgges, Bird::kMaxEgges + 1) << "a full nest still counts";
+    EXPECT_FALSE(Bird::instance->IsFullEgees) << "full only at the exact moment of the fifth";
+}
+
+TEST_F(DispatchTest, TheDroneIsTakenOnceAndTheHudLearnsOfIt) {
+    GameObject* flying = GameObject::Create("Drone");
+    Drone::instance = Ref<Drone>(flying->AddComponent<Drone>());
+    int raised = 0;
+    Drone::instance->onPickUp.AddListener([&raised] { ++raised; });
+    GameObject* lying = GameObject::Create("DroneInLevel");
+    lying->AddComponent<Drone>();
+
+    Crosshair().CheckObject(lying, false);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(PrefsData::HasDrone());
+    EXPECT_TRUE(Drone::instance->isPickedup);
+    EXPECT_FALSE(flying->activeSelf());
+    EXPECT_EQ(Crosshair().current_item, ItemHand::drone);
+    EXPECT_TRUE(Hud().callDrone->gameObject().activeSelf());
+    EXPECT_EQ(MissionLink::standIn().addedItems.size(), 1u);
+
+    GameObject* second = GameObject::Create("AnotherDrone");
+    second->AddComponent<Drone>();
+    Crosshair().CheckObject(second, false);
+    EXPECT_EQ(raised, 1) << "a second drone object is ignored";
+    EXPECT_EQ(MissionLink::standIn().addedItems.size(), 1u);
+}
+
+// A box straight ahead of the camera, at a distance.
+class AimTest : public PlayerTest {
+  protected:
+    void SetUp() override { Build(); }
+    bool HitsAt(float distance) {
+        const Vec3 eye = Cam().transform().position();
+        GameObject* box = GameObject::Create("Target");
+        box->transform().SetPosition(eye + Vec3(0.0f, 0.0f, distance + 0.5f));
+        box->AddComponent<BoxCollider>();
+        Physics::SyncTransforms();
+        const bool hit = Crosshair().Raycast().object == box;
+        test.world().DestroyImmediate(box);
+        return hit;
+    }
+};
+
+TEST_F(AimTest, TheRayReachesFortyUnitsAndTwoHundredWithTheRemote) {
+    struct Case {
+        float distance;
+        ItemHand hand;
+        bool hit;
+    };
+    const std::vector<Case> cases = {
+        {2.0f, ItemHand::none, true},        {39.0f, ItemHand::none, true},
+        {41.0f, ItemHand::none, false},      {41.0f, ItemHand::hammer, false},
+        {41.0f, ItemHand::joystick, true},   {199.0f, ItemHand::joystick, true},
+        {201.0f, ItemHand::joystick, false}, {150.0f, ItemHand::drone, false},
+    };
+    for (const Case& c : cases) {
+        Crosshair().current_item = c.hand;
+        EXPECT_EQ(HitsAt(c.distance), c.hit) << c.distance << " units, hand " << static_cast<int>(c.hand);
+    }
+}
+
+TEST_F(AimTest, NothingAimedAtGivesTheOriginAndNoAction) {
+    const ControlCrosshair::AimHit sky = Crosshair().Raycast();
+    EXPECT_EQ(sky.object, nullptr);
+    EXPECT_EQ(sky.point, Vec3(0.0f));
+    Crosshair().ClickPickUp();
+    EXPECT_EQ(Shots(), 0);
+}
+
+}  // namespace
+}  // namespace tollip::game
