@@ -40,10 +40,6 @@ bool ShopOpen(const ShopMission* shop) {
 }
 }  // namespace
 
-void MissionController::SetCurMission(int id) {
-    cur_mission = id;
-}
-
 int MissionController::GateIndexFor(int mission) {
     return mission < 10 ? 0 : mission / 10 - 1;
 }
@@ -68,7 +64,7 @@ void MissionController::Awake() {
         SetDecorActive(mission.get(), false);
     }
     if (PrefsData::CurrentMission() == 0) {
-        SetCurMission(missions.front()->id);
+        cur_mission = missions.front()->id;
         SetDecor(missions.front()->id);
     }
     Drone::instance = drone;
@@ -84,7 +80,7 @@ Coroutine MissionController::RestoreOnSecondFrame() {
 }
 
 void MissionController::GotoMissionCached() {
-    SetCurMission(PrefsData::CurrentMission());
+    cur_mission = PrefsData::CurrentMission();
     const int gate = GateIndexFor(cur_mission);
     // The level is authored a stretch at a time; a stretch without its gate yet has none to count.
     if (gate < static_cast<int>(doorNeedItems.size()) && doorNeedItems[gate]) {
@@ -125,7 +121,7 @@ Coroutine MissionController::IESetEuler(Vec3 forward) {
 
 void MissionController::SetDecor(int id) {
     const int previous = cur_mission;
-    SetCurMission(id);
+    cur_mission = id;
     const int count = static_cast<int>(missions.size());
     for (int i = 0; i < count; ++i) {
         const Mission* mission = missions[i].get();

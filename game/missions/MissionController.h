@@ -55,7 +55,6 @@ class MissionController : public Behaviour {
 
   private:
     Coroutine RestoreOnSecondFrame();
-    static void SetCurMission(int id);
 
     int _countMission = 0;
 };

@@ -64,8 +64,10 @@ void ControlCrosshair::Awake() {
 }
 
 Camera* ControlCrosshair::AimCamera() {
-    // The camera may wake after this behaviour in a scene's activation order; look again then.
-    if (!cameraObj) {
+    // The camera may wake after this behaviour in a scene's activation order, so creation may
+    // have found another one (the menu's, about to be switched off); look again until the one
+    // found is live.
+    if (!cameraObj || !cameraObj->isActiveAndEnabled()) {
         cameraObj = Ref<Camera>(Camera::main());
     }
     return cameraObj.get();
