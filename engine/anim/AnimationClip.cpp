@@ -1,4 +1,5 @@
 #include "engine/anim/AnimationClip.h"
+#include "engine/meta/ArgumentJson.h"
 
 #include "engine/assets/ContentPath.h"
 
@@ -35,23 +36,6 @@ std::filesystem::path& Root() {
 std::map<std::string, ClipRef>& Cache() {
     static std::map<std::string, ClipRef> cache;
     return cache;
-}
-
-bool ToArgument(const nlohmann::json& value, Argument& out) {
-    if (value.is_null()) {
-        out = std::monostate{};
-    } else if (value.is_boolean()) {
-        out = value.get<bool>();
-    } else if (value.is_number_integer()) {
-        out = static_cast<int>(value.get<long long>());
-    } else if (value.is_number()) {
-        out = value.get<float>();
-    } else if (value.is_string()) {
-        out = value.get<std::string>();
-    } else {
-        return false;
-    }
-    return true;
 }
 
 std::string At(const std::string& source, const std::vector<int>& lines, size_t index) {
@@ -171,7 +155,7 @@ ClipRef AnimationClip::ParseJson(std::string_view text, const std::string& sourc
                 return nullptr;
             }
             Argument argument;
-            if (entry.contains("arg") && !ToArgument(entry["arg"], argument)) {
+            if (entry.contains("arg") && !ArgumentFromJson(entry["arg"], argument)) {
                 error = where + ": \"arg\" must be a bool, number or string";
                 return nullptr;
             }

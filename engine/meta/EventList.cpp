@@ -1,4 +1,5 @@
 #include "engine/meta/EventList.h"
+#include "engine/meta/ArgumentJson.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -71,23 +72,6 @@ Object* FindMethodOwner(Object* target, const std::string& methodName, const Met
 [[maybe_unused]] const bool kGameObjectRegistered = TypeRegistry::RegisterStruct<GameObject>(
     "GameObject", [](auto& type) { type.Method("SetActive", &GameObject::SetActive); });
 
-bool LiteralArgument(const nlohmann::json& value, Argument& out) {
-    if (value.is_null()) {
-        out = std::monostate{};
-    } else if (value.is_boolean()) {
-        out = value.get<bool>();
-    } else if (value.is_number_integer()) {
-        out = static_cast<int>(value.get<long long>());
-    } else if (value.is_number()) {
-        out = value.get<float>();
-    } else if (value.is_string()) {
-        out = value.get<std::string>();
-    } else {
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool FieldCodec<EventList>::Read(const nlohmann::json& value, EventList& out, LoadContext& ctx,
@@ -110,7 +94,7 @@ bool FieldCodec<EventList>::Read(const nlohmann::json& value, EventList& out, Lo
         const nlohmann::json argument = entry.contains("arg") ? entry["arg"] : nlohmann::json();
         EventCall* call = &out.calls[i];
         Argument literal;
-        if (!LiteralArgument(argument, literal)) {
+        if (!ArgumentFromJson(argument, literal)) {
             error = where + "an argument is a single value or a reference";
             return false;
         }

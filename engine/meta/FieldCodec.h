@@ -261,24 +261,33 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
+namespace detail {
+// Reads a JSON list into any resizable sequence of codec-readable elements.
+template <class Sequence>
+bool ReadSequence(const nlohmann::json& value, Sequence& out, LoadContext& ctx, std::string& error) {
+    using Element = typename Sequence::value_type;
+    if (!value.is_array()) {
+        error = "expected a list, found " + DescribeJson(value);
+        return false;
+    }
+    out.clear();
+    // Sized up front: references resolve later into these very elements.
+    out.resize(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (!FieldCodec<Element>::Read(value[i], out[i], ctx, error)) {
+            error = "element " + std::to_string(i) + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace detail
+
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static std::string TypeName() { return "list of " + FieldCodec<T>::TypeName(); }
     static bool Read(const nlohmann::json& value, std::vector<T>& out, LoadContext& ctx, std::string& error) {
-        if (!value.is_array()) {
-            error = "expected a list, found " + detail::DescribeJson(value);
-            return false;
-        }
-        out.clear();
-        // Sized up front: references resolve later into these very elements.
-        out.resize(value.size());
-        for (size_t i = 0; i < value.size(); ++i) {
-            if (!FieldCodec<T>::Read(value[i], out[i], ctx, error)) {
-                error = "element " + std::to_string(i) + ": " + error;
-                return false;
-            }
-        }
-        return true;
+        return detail::ReadSequence(value, out, ctx, error);
     }
 };
 

@@ -94,20 +94,7 @@ template <class T>
 struct FieldCodec<std::deque<T>> {
     static std::string TypeName() { return FieldCodec<std::vector<T>>::TypeName(); }
     static bool Read(const nlohmann::json& value, std::deque<T>& out, LoadContext& ctx, std::string& error) {
-        if (!value.is_array()) {
-            error = "expected a list, found " + detail::DescribeJson(value);
-            return false;
-        }
-        // Sized up front, as references resolve later into these very elements.
-        out.clear();
-        out.resize(value.size());
-        for (size_t i = 0; i < value.size(); ++i) {
-            if (!FieldCodec<T>::Read(value[i], out[i], ctx, error)) {
-                error = "element " + std::to_string(i) + ": " + error;
-                return false;
-            }
-        }
-        return true;
+        return detail::ReadSequence(value, out, ctx, error);
     }
 };
 
