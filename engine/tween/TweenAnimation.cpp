@@ -7,18 +7,7 @@
 
 namespace tollip {
 
-void TweenAnimation::Awake() {
-    tween_ = Make();
-    if (!autoplay) {
-        tween_.Pause();
-    }
-}
-
-void TweenAnimation::OnDestroy() {
-    tween_.Kill();
-}
-
-TweenHandle TweenAnimation::Make() {
+TweenHandle TweenAnimation::MakeTween() {
     Transform& own = transform();
     TweenHandle made;
     switch (kind) {
@@ -52,32 +41,7 @@ TweenHandle TweenAnimation::Make() {
             break;
         }
     }
-    return made.SetEase(ease)
-        .SetLoops(loops, loopType)
-        .SetRelative(relative)
-        .SetSpeedBased(speedBased)
-        .SetUpdate(ignoreTimeScale)
-        .SetDelay(delay);
-}
-
-void TweenAnimation::Play() {
-    if (!tween_.IsActive()) {
-        tween_ = Make();
-    }
-    tween_.Play();
-}
-
-void TweenAnimation::Pause() {
-    tween_.Pause();
-}
-
-void TweenAnimation::Restart() {
-    tween_.Kill();
-    tween_ = Make();
-}
-
-void TweenAnimation::Kill() {
-    tween_.Kill();
+    return WithOptions(made);
 }
 
 void TweenAnimation::Complete() {
@@ -94,26 +58,14 @@ const bool kKinds = TypeRegistry::RegisterEnum<TweenAnimationKind>("TweenAnimati
                                                                                           {"Color", 5},
                                                                                           {"Fade", 6}});
 
-const bool kRegistered = TypeRegistry::Register<TweenAnimation>("TweenAnimation", [](auto& type) {
-    type.Field("kind", &TweenAnimation::kind);
-    type.Field("endValue", &TweenAnimation::endValue);
-    type.Field("endColor", &TweenAnimation::endColor);
-    type.Field("endAlpha", &TweenAnimation::endAlpha);
-    type.Field("duration", &TweenAnimation::duration);
-    type.Field("delay", &TweenAnimation::delay);
-    type.Field("ease", &TweenAnimation::ease);
-    type.Field("loops", &TweenAnimation::loops);
-    type.Field("loopType", &TweenAnimation::loopType);
-    type.Field("relative", &TweenAnimation::relative);
-    type.Field("speedBased", &TweenAnimation::speedBased);
-    type.Field("ignoreTimeScale", &TweenAnimation::ignoreTimeScale);
-    type.Field("autoplay", &TweenAnimation::autoplay);
-    type.Method("Play", &TweenAnimation::Play);
-    type.Method("Pause", &TweenAnimation::Pause);
-    type.Method("Restart", &TweenAnimation::Restart);
-    type.Method("Kill", &TweenAnimation::Kill);
-    type.Method("Complete", &TweenAnimation::Complete);
-});
+const bool kRegistered =
+    TypeRegistry::Register<TweenAnimation, AuthoredTween>("TweenAnimation", [](auto& type) {
+        type.Field("kind", &TweenAnimation::kind);
+        type.Field("endValue", &TweenAnimation::endValue);
+        type.Field("endColor", &TweenAnimation::endColor);
+        type.Field("endAlpha", &TweenAnimation::endAlpha);
+        type.Method("Complete", &TweenAnimation::Complete);
+    });
 
 }  // namespace
 }  // namespace tollip

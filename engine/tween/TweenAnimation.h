@@ -6,10 +6,8 @@
 //   { "type": "TweenAnimation", "kind": "Scale", "endValue": [1.2, 1.2, 1.2], "duration": 0.5,
 //     "loops": -1, "loopType": "Yoyo" }
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/TweenHandle.h"
+#include "engine/tween/AuthoredTween.h"
 
 namespace tollip {
 
@@ -23,40 +21,24 @@ enum class TweenAnimationKind {
     Fade,         // the object's colour alpha to endAlpha
 };
 
-class TweenAnimation : public Behaviour {
+class TweenAnimation : public AuthoredTween {
   public:
     TweenAnimationKind kind = TweenAnimationKind::Scale;
     Vec3 endValue{1.0f};
     Color endColor = Color::White();
     float endAlpha = 0.0f;
-    float duration = 1.0f;
-    float delay = 0.0f;
-    Ease ease = kDefaultEase;
-    int loops = -1;
-    LoopType loopType = LoopType::Yoyo;
-    bool relative = false;
-    bool speedBased = false;
-    bool ignoreTimeScale = false;
-    bool autoplay = true;
 
-    void Awake() override;
-    void OnDestroy() override;
+    // A pulse or a bob loops back and forth until told otherwise.
+    TweenAnimation() {
+        loops = -1;
+        loopType = LoopType::Yoyo;
+    }
 
-    // Resumes the tween, or makes it afresh from where the object is now when it was killed.
-    void Play();
-    void Pause();
-    // Kills the tween and makes it again from the current values.
-    void Restart();
-    // Stops it where it is; no completion.
-    void Kill();
     // Jumps to the end and completes.
     void Complete();
 
-    const TweenHandle& tween() const { return tween_; }
-
-  private:
-    TweenHandle Make();
-    TweenHandle tween_;
+  protected:
+    TweenHandle MakeTween() override;
 };
 
 }  // namespace tollip
