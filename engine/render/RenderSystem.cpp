@@ -18,6 +18,17 @@
 namespace tollip {
 namespace {
 
+// A renderer with no material still shows its shape, in the plain grey of an unassigned
+// material, so authored geometry is never silently invisible. Made once, not per frame.
+const std::vector<MaterialRef>& DefaultMaterialSlots() {
+    static const std::vector<MaterialRef> slots = [] {
+        auto fallback = std::make_shared<Material>("Default");
+        fallback->SetColor(Color{0.8f, 0.8f, 0.8f, 1.0f});
+        return std::vector<MaterialRef>{fallback};
+    }();
+    return slots;
+}
+
 RenderSystem::OverlayBuilder& Overlay() {
     static RenderSystem::OverlayBuilder builder;
     return builder;
@@ -138,16 +149,8 @@ void RenderSystem::GatherView(const Camera& camera, CameraView& view) {
         if (!frustum.Touches(centre, radius)) {
             continue;
         }
-        // A renderer with no material still shows its shape, in the plain grey of an
-        // unassigned material, so authored geometry is never silently invisible.
-        static const MaterialRef kDefaultMaterial = [] {
-            auto fallback = std::make_shared<Material>("Default");
-            fallback->SetColor(Color{0.8f, 0.8f, 0.8f, 1.0f});
-            return fallback;
-        }();
-        const std::vector<MaterialRef> fallbackSlots{kDefaultMaterial};
         const std::vector<MaterialRef>& slots =
-            renderer->materialCount() == 0 ? fallbackSlots : renderer->sharedMaterials();
+            renderer->materialCount() == 0 ? DefaultMaterialSlots() : renderer->sharedMaterials();
         for (const MaterialRef& material : slots) {
             if (!material) {
                 continue;
