@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev librecast-dev
   nlohmann-json3-dev libsqlite3-dev libstb-dev libglm-dev
-  fonts-dejavu-core fonts-droid-fallback
+  fonts-noto-cjk fonts-material-design-icons-iconfont
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
 )

@@ -1,16 +1,22 @@
 // check_content: loads every scene and prefab of a content folder with every registered type and
 // reports each malformed file, unknown type, field or method, wrong value and unresolved
-// reference with its file, line and object. Exits 1 when there is any, 2 on bad usage.
+// reference with its file, line and object, and each translation with a character the UI font does
+// not draw. Exits 1 when there is any, 2 on bad usage.
 //
 //   check_content [content-folder]      (default: content)
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/GlyphCoverage.h"
+#include "engine/ui/UiFonts.h"
 
 int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && std::string(argv[1]) == "--help")) {
@@ -26,7 +32,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     tollip::World world;
-    const tollip::ContentReport report = tollip::CheckContent(world);
+    tollip::ContentReport report = tollip::CheckContent(world);
+    const std::filesystem::path table = std::filesystem::path(folder) / "localization.csv";
+    if (std::filesystem::exists(table)) {
+        std::stringstream csv;
+        csv << std::ifstream(table, std::ios::binary).rdbuf();
+        for (tollip::LoadError& problem :
+             tollip::FindUndrawableTranslations(csv.str(), "localization.csv", tollip::ui_fonts::Text())) {
+            report.errors.push_back(std::move(problem));
+        }
+    }
     for (const tollip::LoadError& problem : report.errors) {
         std::fprintf(stderr, "%s/%s\n", folder.c_str(), problem.ToString().c_str());
     }

@@ -1,42 +1,24 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include <stb_truetype.h>
 
-#include "engine/core/Log.h"
-#include "engine/ui/FontMetrics.h"
+#include "engine/ui/UiFonts.h"
 
 namespace tollip {
 
-struct GlyphAtlas::Faces {
-    struct Face {
-        std::vector<unsigned char> data;
-        stbtt_fontinfo info{};
-    };
-    std::vector<std::unique_ptr<Face>> faces;
-};
-
 GlyphAtlas& GlyphAtlas::Default() {
-    static GlyphAtlas atlas({FontMetrics::kSansFile, FontMetrics::kFallbackFile});
+    static GlyphAtlas atlas(ui_fonts::Text());
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas(const std::vector<std::string>& fontFiles, int size)
-    : faces_(std::make_unique<Faces>()), size_(size) {
-    for (const std::string& file : fontFiles) {
-        auto face = std::make_unique<Faces::Face>();
-        std::ifstream stream(file, std::ios::binary);
-        face->data.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-        if (face->data.empty() || stbtt_InitFont(&face->info, face->data.data(),
-                                                 stbtt_GetFontOffsetForIndex(face->data.data(), 0)) == 0) {
-            Log::Warning("GlyphAtlas: cannot read the font " + file + "; its glyphs are not drawn");
-            continue;
-        }
-        faces_->faces.push_back(std::move(face));
-    }
+GlyphAtlas& GlyphAtlas::Icons() {
+    static GlyphAtlas atlas(ui_fonts::Icons(), 512);
+    return atlas;
+}
+
+GlyphAtlas::GlyphAtlas(const Font& font, int size) : font_(font), size_(size) {
     Bitmap blank{size, size, std::vector<uint8_t>(static_cast<size_t>(size) * size * 4, 0)};
     texture_ = std::make_shared<Texture>("glyph atlas", std::move(blank));
 }
@@ -49,23 +31,17 @@ std::optional<GlyphQuad> GlyphAtlas::Glyph(char32_t codepoint, float pixelSize) 
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
         return found->second;
     }
-    const Faces::Face* chosen = nullptr;
-    for (const auto& face : faces_->faces) {
-        if (stbtt_FindGlyphIndex(&face->info, static_cast<int>(codepoint)) != 0) {
-            chosen = face.get();
-            break;
-        }
-    }
-    if (chosen == nullptr) {
+    const stbtt_fontinfo* info = font_.info();
+    if (info == nullptr || !font_.HasGlyph(codepoint)) {
         glyphs_[key] = std::nullopt;
         return std::nullopt;
     }
-    const float scale = stbtt_ScaleForMappingEmToPixels(&chosen->info, static_cast<float>(roundedSize));
+    const float scale = stbtt_ScaleForMappingEmToPixels(info, static_cast<float>(roundedSize));
     int x0 = 0;
     int y0 = 0;
     int x1 = 0;
     int y1 = 0;
-    stbtt_GetCodepointBitmapBox(&chosen->info, static_cast<int>(codepoint), scale, scale, &x0, &y0, &x1, &y1);
+    stbtt_GetCodepointBitmapBox(info, static_cast<int>(codepoint), scale, scale, &x0, &y0, &x1, &y1);
     const int width = x1 - x0;
     const int height = y1 - y0;
     if (width <= 0 || height <= 0 || width + 2 > size_ || height + 2 > size_) {
@@ -84,7 +60,7 @@ std::optional<GlyphQuad> GlyphAtlas::Glyph(char32_t codepoint, float pixelSize) 
         rowHeight_ = 0;
     }
     std::vector<unsigned char> coverage(static_cast<size_t>(width) * height);
-    stbtt_MakeCodepointBitmap(&chosen->info, coverage.data(), width, height, width, scale, scale,
+    stbtt_MakeCodepointBitmap(info, coverage.data(), width, height, width, scale, scale,
                               static_cast<int>(codepoint));
     std::vector<uint8_t> pixels(coverage.size() * 4);
     for (size_t i = 0; i < coverage.size(); ++i) {

@@ -1,19 +1,18 @@
 #pragma once
-// GlyphAtlas: rasterised glyphs of the UI's faces (DejaVu Sans, then Droid Sans Fallback, the
-// order the layout measures with), packed into one texture on demand. A glyph is rasterised the
-// first time a size of it is drawn; when the atlas is full it starts over.
+// GlyphAtlas: rasterised glyphs of one of the UI's fonts (UiFonts.h), packed into one texture on
+// demand. A glyph is rasterised the first time a size of it is drawn; when the atlas is full it
+// starts over.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
 namespace tollip {
+
+class Font;
 
 struct GlyphQuad {
     Vec2 offsetMin{0.0f};  // from the pen on the baseline, pixels, +y up
@@ -24,17 +23,19 @@ struct GlyphQuad {
 
 class GlyphAtlas {
   public:
+    // The text font's atlas.
     static GlyphAtlas& Default();
-    explicit GlyphAtlas(const std::vector<std::string>& fontFiles, int size = 1024);
+    // The icon font's.
+    static GlyphAtlas& Icons();
+    explicit GlyphAtlas(const Font& font, int size = 1024);
     ~GlyphAtlas();
 
-    // Empty for a blank glyph (a space) or when no face can draw it.
+    // Empty for a blank glyph (a space) or when the font cannot draw it.
     std::optional<GlyphQuad> Glyph(char32_t codepoint, float pixelSize);
     const TextureRef& texture() const { return texture_; }
 
   private:
-    struct Faces;
-    std::unique_ptr<Faces> faces_;
+    const Font& font_;
     TextureRef texture_;
     int size_ = 1024;
     int penX_ = 1;

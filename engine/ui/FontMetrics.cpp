@@ -2,23 +2,19 @@
 
 #include <stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
-#include "engine/core/Log.h"
+#include "engine/ui/UiFonts.h"
 
 namespace tollip {
+namespace {
 
-struct FontMetrics::Faces {
-    struct Face {
-        std::vector<unsigned char> data;
-        stbtt_fontinfo info{};
-        float ascent = 0.0f;  // in em
-        float lineHeight = 0.0f;
-    };
-    std::vector<std::unique_ptr<Face>> faces;
-    mutable std::unordered_map<char32_t, float> advanceInEm;
+constexpr float kLineOverBox = 1.25f;
+
+}  // namespace
+
+struct FontMetrics::Cache {
+    std::unordered_map<char32_t, float> advanceInEm;
 };
 
 bool IsWideCodepoint(char32_t c) {
@@ -52,69 +48,66 @@ char32_t NextCodepoint(const std::string& text, size_t& index) {
 }
 
 const FontMetrics& FontMetrics::Default() {
-    static const FontMetrics metrics({kSansFile, kFallbackFile});
+    static const FontMetrics metrics(ui_fonts::Text());
     return metrics;
 }
 
-FontMetrics::FontMetrics(const std::vector<std::string>& files) : faces_(std::make_unique<Faces>()) {
-    for (const std::string& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        auto face = std::make_unique<Faces::Face>();
-        face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (face->data.empty() || stbtt_InitFont(&face->info, face->data.data(),
-                                                 stbtt_GetFontOffsetForIndex(face->data.data(), 0)) == 0) {
-            Log::Warning("Fonts: cannot read '" + file + "'; text is measured without it");
-            continue;
-        }
-        int ascent = 0;
-        int descent = 0;
-        int gap = 0;
-        stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &gap);
-        const float perEm = stbtt_ScaleForMappingEmToPixels(&face->info, 1.0f);
-        face->ascent = static_cast<float>(ascent) * perEm;
-        face->lineHeight = static_cast<float>(ascent - descent + gap) * perEm;
-        faces_->faces.push_back(std::move(face));
+FontMetrics::FontMetrics() : cache_(std::make_unique<Cache>()) {}
+
+FontMetrics::FontMetrics(const Font& font) : FontMetrics() {
+    const stbtt_fontinfo* info = font.info();
+    if (info == nullptr) {
+        return;
     }
+    font_ = &font;
+    int ascent = 0;
+    int descent = 0;
+    int gap = 0;
+    const float perEm = stbtt_ScaleForMappingEmToPixels(info, 1.0f);
+    if (stbtt_GetFontVMetricsOS2(info, &ascent, &descent, &gap) != 0 && ascent > descent) {
+        // A CJK face's own line (1.45 em for Noto Sans CJK) leaves room for marks stacked higher
+        // than any of our languages writes, and would make short buttons drop their only line.
+        // Lines are set at 1.25 times the typographic box instead, the extra shared above and
+        // below: that holds a Vietnamese capital with its marks and a Latin descender.
+        const float box = static_cast<float>(ascent - descent) * perEm;
+        lineHeight_ = box * kLineOverBox + static_cast<float>(gap) * perEm;
+        ascent_ = static_cast<float>(ascent) * perEm + box * (kLineOverBox - 1.0f) * 0.5f;
+        return;
+    }
+    stbtt_GetFontVMetrics(info, &ascent, &descent, &gap);
+    ascent_ = static_cast<float>(ascent) * perEm;
+    lineHeight_ = static_cast<float>(ascent - descent + gap) * perEm;
 }
 
 FontMetrics::~FontMetrics() = default;
 
-int FontMetrics::faceCount() const {
-    return static_cast<int>(faces_->faces.size());
+bool FontMetrics::measuresFont() const {
+    return font_ != nullptr;
 }
 
 float FontMetrics::Advance(char32_t codepoint, float pixelSize) const {
-    auto& cache = faces_->advanceInEm;
+    auto& cache = cache_->advanceInEm;
     if (const auto found = cache.find(codepoint); found != cache.end()) {
         return found->second * pixelSize;
     }
     float em = IsWideCodepoint(codepoint) ? 1.0f : 0.55f;
-    const Faces::Face* chosen = nullptr;
-    for (const auto& face : faces_->faces) {
-        if (stbtt_FindGlyphIndex(&face->info, static_cast<int>(codepoint)) != 0) {
-            chosen = face.get();
-            break;
-        }
-    }
-    if (chosen == nullptr && !faces_->faces.empty()) {
-        chosen = faces_->faces.back().get();  // its missing-glyph box is what shows
-    }
-    if (chosen != nullptr) {
+    if (font_ != nullptr) {
+        const stbtt_fontinfo* info = font_->info();
         int advance = 0;
         int bearing = 0;
-        stbtt_GetCodepointHMetrics(&chosen->info, static_cast<int>(codepoint), &advance, &bearing);
-        em = static_cast<float>(advance) * stbtt_ScaleForMappingEmToPixels(&chosen->info, 1.0f);
+        stbtt_GetCodepointHMetrics(info, static_cast<int>(codepoint), &advance, &bearing);
+        em = static_cast<float>(advance) * stbtt_ScaleForMappingEmToPixels(info, 1.0f);
     }
     cache.emplace(codepoint, em);
     return em * pixelSize;
 }
 
 float FontMetrics::Ascent(float pixelSize) const {
-    return (faces_->faces.empty() ? 0.8f : faces_->faces.front()->ascent) * pixelSize;
+    return ascent_ * pixelSize;
 }
 
 float FontMetrics::LineHeight(float pixelSize) const {
-    return (faces_->faces.empty() ? 1.2f : faces_->faces.front()->lineHeight) * pixelSize;
+    return lineHeight_ * pixelSize;
 }
 
 }  // namespace tollip

@@ -1,23 +1,25 @@
 #pragma once
-// FontMetrics: how wide glyphs are and how tall lines are, for laying UI text out. Faces are
-// tried in order -- DejaVu Sans, then Droid Sans Fallback for what it lacks (CJK) -- and a
-// codepoint no face has is measured as the fallback's replacement would be. Without the font
-// files it still answers, with an estimate: 0.55 em for narrow scripts, 1 em for wide ones.
+// FontMetrics: how wide glyphs are and how tall lines are, for laying UI text out, in the UI's
+// text font (UiFonts.h). A codepoint the font lacks is measured as its missing-glyph box, which is
+// what shows. Without the font it still answers, with an estimate: 0.55 em for narrow scripts,
+// 1 em for wide ones, so layout tests that must not depend on a face can use the estimate.
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace tollip {
 
+class Font;
+
 class FontMetrics {
   public:
-    // The engine's faces, loaded on first use.
+    // The UI text font's metrics.
     static const FontMetrics& Default();
 
-    // Loads the faces from these files in fallback order; a file that cannot be read is logged
-    // and left out.
-    explicit FontMetrics(const std::vector<std::string>& files);
+    // Measures with `font`; an empty font gives the estimate.
+    explicit FontMetrics(const Font& font);
+    // The estimate, with no font.
+    FontMetrics();
     ~FontMetrics();
     FontMetrics(const FontMetrics&) = delete;
     FontMetrics& operator=(const FontMetrics&) = delete;
@@ -27,20 +29,20 @@ class FontMetrics {
     float Ascent(float pixelSize) const;
     // Baseline to baseline.
     float LineHeight(float pixelSize) const;
-    int faceCount() const;
-
-    static constexpr const char* kSansFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+    bool measuresFont() const;
 
   private:
-    struct Faces;
-    std::unique_ptr<Faces> faces_;
+    struct Cache;
+    const Font* font_ = nullptr;
+    std::unique_ptr<Cache> cache_;
+    float ascent_ = 0.8f;  // in em
+    float lineHeight_ = 1.2f;
 };
 
 // Decodes one UTF-8 sequence at `index`, moving it on; a malformed byte reads as U+FFFD.
 char32_t NextCodepoint(const std::string& text, size_t& index);
 
-// Wide scripts (CJK, kana, hangul, full-width forms) may break between any two characters.
+// Wide scripts (CJK, kana, hangul, full-width forms) take about one em per character.
 bool IsWideCodepoint(char32_t codepoint);
 
 }  // namespace tollip

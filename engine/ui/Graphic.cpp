@@ -20,6 +20,7 @@ const bool kImageTypeRegistered =
 
 const bool kImageRegistered = TypeRegistry::Register<Image, Graphic>("Image", [](auto& type) {
     type.Field("sprite", &Image::sprite);
+    type.Field("cornerRadius", &Image::cornerRadius);
     type.Field("type", &Image::type);
     type.Field("fillAmount", &Image::fillAmount);
     type.Field("preserveAspect", &Image::preserveAspect);
@@ -39,6 +40,8 @@ const bool kTextRegistered = TypeRegistry::Register<Text, Graphic>("Text", [](au
     type.Field("text", &Text::text);
     type.Field("font", &Text::font);
     type.Field("fontSize", &Text::fontSize);
+    type.Field("bestFit", &Text::bestFit);
+    type.Field("minFontSize", &Text::minFontSize);
     type.Field("alignment", &Text::alignment);
     type.Field("wrap", &Text::wrap);
     type.Field("clipVertically", &Text::clipVertically);

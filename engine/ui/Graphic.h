@@ -23,7 +23,11 @@ enum class ImageType { kSimple, kSliced, kFilled };
 
 class Image final : public Graphic {
   public:
-    std::string sprite;  // asset name; empty draws a plain rectangle
+    // An asset name (content/sprites/<name>.png), "icon:<name>" for an icon of the UI's icon font
+    // (UiFonts.h) fitted into the rectangle, or empty for a plain rectangle.
+    std::string sprite;
+    // Canvas units; rounds the corners of a plain rectangle (no more than half its smaller side).
+    float cornerRadius = 0.0f;
     ImageType type = ImageType::kSimple;
     float fillAmount = 1.0f;  // 0..1, drawn share of a filled image
     bool preserveAspect = false;
@@ -46,9 +50,12 @@ class Text final : public Graphic {
   public:
     Text() { color = Color{0.19607843f, 0.19607843f, 0.19607843f, 1.0f}; }
 
-    std::string text;  // UTF-8
-    std::string font = "DejaVuSans";
-    int fontSize = 14;  // canvas units
+    std::string text;                  // UTF-8
+    std::string font = "NotoSansCJK";  // every text is set in the UI's one family (UiFonts.h)
+    int fontSize = 14;                 // canvas units
+    // Shrinks the text, down to minFontSize, until it fits its rectangle (TextLayout.h).
+    bool bestFit = false;
+    int minFontSize = 10;
     TextAnchor alignment = TextAnchor::kUpperLeft;
     bool wrap = true;            // break lines at the rectangle's width; false lets them run over
     bool clipVertically = true;  // drop lines that do not fit the rectangle's height

@@ -1,120 +1,230 @@
 #include "engine/ui/TextLayout.h"
 
+#include <algorithm>
+
 namespace tollip {
 namespace {
 
-enum class TokenKind { kWord, kSpace, kBreak };
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
-struct Token {
-    TokenKind kind = TokenKind::kWord;
-    std::string text;
-    float width = 0.0f;
-    bool wide = false;  // a single wide character
+bool IsHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7A3);
+}
+
+// Scripts written without spaces, where a line may break between any two characters.
+bool BreaksAnywhere(char32_t c) {
+    return IsWideCodepoint(c) && !IsHangul(c);
+}
+
+// Closing punctuation, small kana and the long-vowel mark never start a line.
+bool NoBreakBefore(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U"!),.:;?]}\u00BB\u2019\u201D\u2026\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019"
+        U"\u301F\u30FB\u30FC\u30FD\u30FE\u309D\u309E\u3005\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F"
+        U"\uFF3D\uFF5D\uFF70"
+        U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
+        U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+// Opening brackets never end a line.
+bool NoBreakAfter(char32_t c) {
+    static constexpr std::u32string_view kOpening =
+        U"([{\u00AB\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301D\uFF08\uFF3B\uFF5B";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
+bool IsHyphen(char32_t c) {
+    return c == U'-' || c == 0x2010;
+}
+
+struct Glyph {
+    char32_t codepoint = 0;
+    std::string bytes;
+    float advance = 0.0f;
 };
 
-// Words of narrow script, runs of spaces, single wide characters (each one a place to break),
-// and line breaks.
-std::vector<Token> Tokenize(const std::string& text, float pixelSize, const FontMetrics& metrics) {
-    std::vector<Token> tokens;
+// May a line end between `before` and `after`, neither a space? `wordSoFar` tells whether the word
+// had something other than hyphens before `before`, so a leading "-" stays with its number.
+bool MayBreakBetween(char32_t before, char32_t after, bool wordSoFar) {
+    if (NoBreakBefore(after) || NoBreakAfter(before)) {
+        return false;
+    }
+    if (IsHyphen(before)) {
+        return wordSoFar && !IsHyphen(after);
+    }
+    return BreaksAnywhere(before) || BreaksAnywhere(after);
+}
+
+// A piece that never breaks inside (a word, a part of a hyphenated word, one ideograph with the
+// punctuation that clings to it), then the spaces after it.
+struct Piece {
+    std::string text;
+    float width = 0.0f;
+    std::vector<Glyph> glyphs;
+    std::string spaces;
+    float spacesWidth = 0.0f;
+    bool lineBreakAfter = false;
+};
+
+std::vector<Piece> SplitPieces(const std::string& text, float pixelSize, const FontMetrics& metrics) {
+    std::vector<Piece> pieces(1);
+    char32_t previous = 0;
+    bool wordSoFar = false;
     size_t index = 0;
     while (index < text.size()) {
         const size_t start = index;
-        const char32_t codepoint = NextCodepoint(text, index);
-        const std::string bytes = text.substr(start, index - start);
-        if (codepoint == U'\n') {
-            tokens.push_back({TokenKind::kBreak, {}, 0.0f, false});
+        const char32_t c = NextCodepoint(text, index);
+        if (c == U'\r') {
             continue;
         }
-        if (codepoint == U'\r') {
+        if (c == U'\n') {
+            pieces.back().lineBreakAfter = true;
+            pieces.emplace_back();
+            previous = 0;
+            wordSoFar = false;
             continue;
         }
-        const float advance = metrics.Advance(codepoint, pixelSize);
-        const TokenKind kind = codepoint == U' ' || codepoint == U'\t' ? TokenKind::kSpace : TokenKind::kWord;
-        const bool wide = IsWideCodepoint(codepoint);
-        const bool joins = !tokens.empty() && tokens.back().kind == kind && !wide && !tokens.back().wide;
-        if (joins) {
-            tokens.back().text += bytes;
-            tokens.back().width += advance;
-        } else {
-            tokens.push_back({kind, bytes, advance, wide});
+        Glyph glyph{c, text.substr(start, index - start), metrics.Advance(c, pixelSize)};
+        if (IsSpace(c)) {
+            pieces.back().spaces += glyph.bytes;
+            pieces.back().spacesWidth += glyph.advance;
+            previous = c;
+            continue;
         }
+        const bool clings = IsSpace(previous) && NoBreakBefore(c) && !pieces.back().text.empty();
+        if (clings) {
+            // French sets a space before "!" and "?"; the mark still never starts a line.
+            Piece& piece = pieces.back();
+            piece.text += piece.spaces;
+            piece.width += piece.spacesWidth;
+            piece.glyphs.push_back({U' ', piece.spaces, piece.spacesWidth});
+            piece.spaces.clear();
+            piece.spacesWidth = 0.0f;
+        }
+        const bool afterSpace = IsSpace(previous) && !clings;
+        const bool opensPiece = afterSpace || (previous != 0 && MayBreakBetween(previous, c, wordSoFar));
+        if (opensPiece && !(pieces.back().text.empty() && pieces.back().spaces.empty())) {
+            pieces.emplace_back();
+        }
+        if (afterSpace || previous == 0) {
+            wordSoFar = false;
+        }
+        Piece& piece = pieces.back();
+        piece.text += glyph.bytes;
+        piece.width += glyph.advance;
+        piece.glyphs.push_back(std::move(glyph));
+        wordSoFar = wordSoFar || !IsHyphen(c);
+        previous = c;
     }
-    return tokens;
+    return pieces;
 }
 
 }  // namespace
 
-std::vector<TextLine> BreakLines(const std::string& text, float pixelSize, float maxWidth,
-                                 const FontMetrics& metrics) {
-    std::vector<TextLine> lines;
+BrokenLines BreakText(const std::string& text, float pixelSize, float maxWidth, const FontMetrics& metrics) {
+    BrokenLines result;
     TextLine line;
-    std::string pendingSpace;
+    std::string pendingSpaces;  // after the line's last piece: kept only if another piece follows
     float pendingWidth = 0.0f;
-    const auto flush = [&] {
-        lines.push_back(std::move(line));
+    const auto endLine = [&] {
+        result.widest = std::max(result.widest, line.width);
+        result.lines.push_back(std::move(line));
         line = TextLine{};
-        pendingSpace.clear();
+        pendingSpaces.clear();
         pendingWidth = 0.0f;
     };
     const bool limited = maxWidth > 0.0f;
-    for (const Token& token : Tokenize(text, pixelSize, metrics)) {
-        switch (token.kind) {
-            case TokenKind::kBreak:
-                flush();
-                break;
-            case TokenKind::kSpace:
-                // Spaces at the start of a wrapped line vanish; those between words wait to see
-                // whether the next word fits.
-                if (!line.text.empty() || lines.empty() || !limited) {
-                    pendingSpace += token.text;
-                    pendingWidth += token.width;
-                }
-                break;
-            case TokenKind::kWord:
-                if (limited && !line.text.empty() && line.width + pendingWidth + token.width > maxWidth) {
-                    flush();
-                }
-                if (limited && line.text.empty() && pendingWidth + token.width > maxWidth) {
-                    // Too long for any line: break it between characters.
-                    size_t index = 0;
-                    while (index < token.text.size()) {
-                        const size_t start = index;
-                        const float advance = metrics.Advance(NextCodepoint(token.text, index), pixelSize);
-                        if (!line.text.empty() && line.width + advance > maxWidth) {
-                            flush();
-                        }
-                        line.text += token.text.substr(start, index - start);
-                        line.width += advance;
+    for (const Piece& piece : SplitPieces(text, pixelSize, metrics)) {
+        if (!piece.text.empty()) {
+            if (limited && !line.text.empty() && line.width + pendingWidth + piece.width > maxWidth) {
+                endLine();
+            }
+            if (limited && line.text.empty() && piece.width > maxWidth) {
+                result.brokeWord = true;
+                for (const Glyph& glyph : piece.glyphs) {
+                    if (!line.text.empty() && line.width + glyph.advance > maxWidth) {
+                        endLine();
                     }
-                    pendingSpace.clear();
-                    pendingWidth = 0.0f;
-                    break;
+                    line.text += glyph.bytes;
+                    line.width += glyph.advance;
                 }
-                line.text += pendingSpace + token.text;
-                line.width += pendingWidth + token.width;
-                pendingSpace.clear();
-                pendingWidth = 0.0f;
-                break;
+            } else {
+                line.text += pendingSpaces + piece.text;
+                line.width += pendingWidth + piece.width;
+            }
+            pendingSpaces.clear();
+            pendingWidth = 0.0f;
+        }
+        if (!piece.spaces.empty() && (!line.text.empty() || result.lines.empty() || !limited)) {
+            // Spaces that lead a wrapped line vanish; those after a word wait for the next one.
+            if (line.text.empty()) {
+                line.text = piece.spaces;
+                line.width = piece.spacesWidth;
+            } else {
+                pendingSpaces += piece.spaces;
+                pendingWidth += piece.spacesWidth;
+            }
+        }
+        if (piece.lineBreakAfter) {
+            endLine();
         }
     }
-    if (!line.text.empty() || lines.empty()) {
-        lines.push_back(std::move(line));
+    if (!line.text.empty() || result.lines.empty()) {
+        endLine();
     }
-    return lines;
+    return result;
 }
 
+namespace {
+
+struct Placed {
+    BrokenLines broken;
+    float pixelSize = 0.0f;
+    float lineHeight = 0.0f;
+    size_t shown = 0;
+};
+
+Placed Break(const Text& text, int fontSize, const Rect& rect, float unitScale, const FontMetrics& metrics) {
+    Placed placed;
+    placed.pixelSize = static_cast<float>(fontSize) * unitScale;
+    placed.lineHeight = metrics.LineHeight(placed.pixelSize) * text.lineSpacing;
+    placed.broken = BreakText(text.text, placed.pixelSize, text.wrap ? rect.width : 0.0f, metrics);
+    placed.shown = placed.broken.lines.size();
+    if (text.clipVertically && placed.lineHeight > 0.0f) {
+        placed.shown = std::min(placed.shown,
+                                static_cast<size_t>(std::max(0.0f, rect.height / placed.lineHeight + 1e-4f)));
+    }
+    return placed;
+}
+
+bool Fits(const Placed& placed, const Rect& rect) {
+    return placed.shown == placed.broken.lines.size() && !placed.broken.brokeWord &&
+           placed.broken.widest <= rect.width + 0.5f;
+}
+
+}  // namespace
+
 TextLayout LayoutText(const Text& text, const Rect& screenRect, float unitScale, const FontMetrics& metrics) {
-    TextLayout layout;
-    layout.pixelSize = static_cast<float>(text.fontSize) * unitScale;
-    layout.lineHeight = metrics.LineHeight(layout.pixelSize) * text.lineSpacing;
-    layout.lines = BreakLines(text.text, layout.pixelSize, text.wrap ? screenRect.width : 0.0f, metrics);
-    if (text.clipVertically && layout.lineHeight > 0.0f) {
-        const size_t fits =
-            static_cast<size_t>(std::max(0.0f, screenRect.height / layout.lineHeight + 1e-4f));
-        if (layout.lines.size() > fits) {
-            layout.lines.resize(fits);
+    int fontSize = text.fontSize;
+    Placed placed = Break(text, fontSize, screenRect, unitScale, metrics);
+    if (text.bestFit) {
+        const int smallest = std::max(1, std::min(text.minFontSize, text.fontSize));
+        while (!Fits(placed, screenRect) && fontSize > smallest) {
+            --fontSize;
+            placed = Break(text, fontSize, screenRect, unitScale, metrics);
         }
     }
+    TextLayout layout;
+    layout.fontSize = fontSize;
+    layout.pixelSize = placed.pixelSize;
+    layout.lineHeight = placed.lineHeight;
+    layout.fits = Fits(placed, screenRect);
+    layout.lines = std::move(placed.broken.lines);
+    layout.lines.resize(placed.shown);
+
     const int anchor = static_cast<int>(text.alignment);
     const int column = anchor % 3;  // left, centre, right
     const int row = anchor / 3;     // upper, middle, lower

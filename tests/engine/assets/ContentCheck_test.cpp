@@ -64,6 +64,9 @@ TEST(ContentCheck, TheToolExitsNonZeroOnFaults) {
               std::string::npos)
         << text.str();
     EXPECT_NE(text.str().find("prefabs/Malformed.json:4: malformed JSON"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("localization.csv:3: the English text of 'wave' has U+1F44B"),
+              std::string::npos)
+        << text.str();
 }
 
 }  // namespace
