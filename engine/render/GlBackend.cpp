@@ -247,6 +247,7 @@ struct GlBackend::State {
             for (int column = 0; column < 3; ++column) {
                 std::copy_n(glm::value_ptr(normals[column]), 3, instance.normalMatrix.begin() + column * 4);
             }
+            instance.normalMatrix[3] = draw.tileSize;
         }
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),

@@ -16,7 +16,9 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aEmission;
 layout(location = 9) in vec4 aUvTransform;
-layout(location = 10) in vec4 aNormal0;  // the inverse transpose of the model matrix, per instance
+// The inverse transpose of the model matrix, per instance; the first column's spare w carries
+// the material's tile size.
+layout(location = 10) in vec4 aNormal0;
 layout(location = 11) in vec4 aNormal1;
 layout(location = 12) in vec4 aNormal2;
 uniform mat4 uViewProjection;
@@ -30,7 +32,16 @@ void main() {
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal;
-    vUv = aUv * aUvTransform.zw + aUvTransform.xy;
+    vec2 uv = aUv;
+    float tile = aNormal0.w;
+    if (tile > 0.0) {
+        // Box-mapped from the scaled object, so the texture keeps its size in metres.
+        vec3 scale = vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz));
+        vec3 p = aPosition * scale / tile;
+        vec3 facing = abs(aNormal);
+        uv = facing.x > 0.5 ? p.zy : (facing.y > 0.5 ? p.xz : p.xy);
+    }
+    vUv = uv * aUvTransform.zw + aUvTransform.xy;
     vColor = aColor;
     vEmission = aEmission.rgb;
     gl_Position = uViewProjection * world;

@@ -67,6 +67,12 @@ bool ReadMaterial(const nlohmann::json& json, Material& material, std::string& e
                 return false;
             }
             key == "textureOffset" ? material.SetMainTextureOffset(pair) : material.SetMainTextureScale(pair);
+        } else if (key == "tileSize") {
+            if (!value.is_number() || value.get<float>() < 0.0f) {
+                error = "'tileSize': expected metres, 0 or more";
+                return false;
+            }
+            material.SetTileSize(value.get<float>());
         } else {
             error = "unknown key '" + key + "'";
             return false;

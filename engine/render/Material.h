@@ -9,7 +9,12 @@
 //
 // Assets live in <content>/materials/<name>.json:
 //   { "color": "#FF0000", "emission": [0, 0, 0, 1], "colors": { "_RimColor": "#FFFFFF" },
-//     "texture": "sprites/stripes.png", "textureOffset": [0, 0], "textureScale": [1, 1] }
+//     "texture": "sprites/stripes.png", "textureOffset": [0, 0], "textureScale": [1, 1],
+//     "tileSize": 2 }
+//
+// With a tile size the texture repeats every that many metres of surface, however large the
+// object is scaled (a floor of 12 m and a crate of 1 m share one material and look alike); without
+// one (0) it stretches once over each face.
 
 #include <memory>
 #include <string>
@@ -51,6 +56,8 @@ class Material {
     void SetMainTextureOffset(const Vec2& offset) { mainTextureOffset_ = offset; }
     Vec2 mainTextureScale() const { return mainTextureScale_; }
     void SetMainTextureScale(const Vec2& scale) { mainTextureScale_ = scale; }
+    float tileSize() const { return tileSize_; }
+    void SetTileSize(float metres) { tileSize_ = metres > 0.0f ? metres : 0.0f; }
     // Only the main texture has an offset; other names are ignored and read as zero.
     void SetTextureOffset(std::string_view property, const Vec2& offset);
     Vec2 GetTextureOffset(std::string_view property) const;
@@ -70,6 +77,7 @@ class Material {
     TextureRef mainTexture_;
     Vec2 mainTextureOffset_{0.0f};
     Vec2 mainTextureScale_{1.0f};
+    float tileSize_ = 0.0f;
 };
 
 using MaterialRef = std::shared_ptr<Material>;

@@ -25,6 +25,7 @@ struct MeshDraw {
     const Texture* texture = nullptr;  // null: untextured
     Vec2 textureOffset{0.0f};
     Vec2 textureScale{1.0f};
+    float tileSize = 0.0f;  // metres per repeat of the texture; 0 stretches it over each face
 };
 
 struct LightDraw {

@@ -163,6 +163,7 @@ void RenderSystem::GatherView(const Camera& camera, CameraView& view) {
             draw.texture = material->mainTexture().get();
             draw.textureOffset = material->mainTextureOffset();
             draw.textureScale = material->mainTextureScale();
+            draw.tileSize = material->tileSize();
         }
     }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/platform/ContentDirectory.h"
+#include "engine/render/GeneratedTexture.h"
 
 namespace tollip {
 namespace {
@@ -48,7 +49,8 @@ TextureRef Texture::Load(std::string_view path, std::string& error) {
     if (const auto found = loaded.find(key); found != loaded.end()) {
         return found->second;
     }
-    Bitmap image = Bitmap::ReadFile(ContentDirectory::Resolve(key), error);
+    Bitmap image = IsGeneratedTexturePath(key) ? GenerateTexture(key, error)
+                                               : Bitmap::ReadFile(ContentDirectory::Resolve(key), error);
     if (image.empty()) {
         return nullptr;
     }

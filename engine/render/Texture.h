@@ -1,6 +1,7 @@
 #pragma once
 // Texture: an image the renderer samples. Textures are shared assets loaded from the content
-// folder by path ("sprites/icon.png"); a backend uploads one the first time it draws it and
+// folder by path ("sprites/icon.png"), or drawn in code ("generated/concrete", see
+// GeneratedTexture.h); a backend uploads one the first time it draws it and
 // keys its copy by the texture's id, which no other texture of the run shares.
 
 #include <cstdint>
