@@ -33,6 +33,8 @@ Plays Tollip in a window, or without one with --headless.
   --script FILE|-        drive the game with an automation script (- reads standard input);
                          exit 0 when every expectation held, 1 at the first that failed, 2 for a
                          malformed script
+  --quit-after-script    close the window when the script ends, whatever its outcome (headless
+                         runs always end with their script)
   --data-dir DIR         where the preference store and event journal live
                          (default $XDG_DATA_HOME/tollip, else ~/.local/share/tollip)
   --content DIR          the content folder to load (default: the one beside the executable)
@@ -70,6 +72,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--quit-after-script") {
+            options.quitAfterScript = true;
         } else if (argument == "--demo") {
             options.demo = true;
         } else if (argument == "--script") {

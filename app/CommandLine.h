@@ -25,6 +25,7 @@ struct Options {
     std::string screenshotFile;
     std::string scriptFile;  // "-" reads standard input
     bool headless = false;
+    bool quitAfterScript = false;  // a window closes when its script ends, as if it ended with quit
     bool demo = false;
     bool help = false;
 };

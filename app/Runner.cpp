@@ -23,6 +23,7 @@ namespace tollip::app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr float kScriptedFrame = 1.0f / 60.0f;
 
 // The game starts on the content's scene 0; the demo plays in its own room instead. False,
 // having said why, when the content cannot be started.
@@ -165,6 +166,7 @@ int RunWindowed(RunSetup& setup, bool& opened) {
             if (events.resized) {
                 Screen::SetResolution(window->drawableWidth(), window->drawableHeight());
             }
+            const bool scripted = setup.script && !setup.script->finished();
             if (setup.script) {
                 setup.script->BeforeFrame();
                 if (setup.script->finished() && !reported) {
@@ -176,13 +178,17 @@ int RunWindowed(RunSetup& setup, bool& opened) {
             const auto now = Clock::now();
             const float elapsed = std::chrono::duration<float>(now - last).count();
             last = now;
-            const bool ending = world.quitRequested() || (setup.script && setup.script->quitRequested());
+            const bool scriptEnded = setup.script && (setup.script->quitRequested() ||
+                                                      (options.quitAfterScript && setup.script->finished()));
+            const bool ending = world.quitRequested() || scriptEnded;
             if (background && !ending) {
                 // In the background the game does not run, as on a phone.
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 continue;
             }
-            world.Step(std::min(elapsed, 0.25f));
+            // A script plays in a window as it does headless: its frames last 1/60 s of game time
+            // each, paced to real time when the machine keeps up.
+            world.Step(scripted ? kScriptedFrame : std::min(elapsed, 0.25f));
             const bool last_frame = ending || world.quitRequested();
             if (last_frame && !options.screenshotFile.empty()) {
                 WriteScreenshot(Graphics::backend().ReadPixels(), options.screenshotFile);
@@ -191,7 +197,8 @@ int RunWindowed(RunSetup& setup, bool& opened) {
             if (last_frame) {
                 break;
             }
-            if (const int target = Time::targetFrameRate(); target > 0) {
+            const int target = scripted ? 60 : Time::targetFrameRate();
+            if (target > 0) {
                 const auto frameEnd = now + std::chrono::duration<double>(1.0 / target);
                 std::this_thread::sleep_until(frameEnd);
             }

@@ -17,6 +17,79 @@ bool ParseInt(const std::string& text, int& out) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// A screen position or distance: "540" pixels or "50%" of the screen; `signedValue` allows a
+// distance leftwards or upwards.
+bool ParseScreenLength(const Word& word, bool signedValue, ScreenLength& out) {
+    if (word.quoted || word.text.empty()) {
+        return false;
+    }
+    out.percent = word.text.back() == '%';
+    const std::string digits = out.percent ? word.text.substr(0, word.text.size() - 1) : word.text;
+    if (!ParseFloat(digits, out.value)) {
+        return false;
+    }
+    const float lowest = signedValue ? -100.0f : 0.0f;
+    return !out.percent || (out.value >= lowest && out.value <= 100.0f);
+}
+
+std::string ReadScreenLengths(const std::vector<Word>& words, size_t first, size_t howMany, bool signedValue,
+                              ScriptCommand& command) {
+    for (size_t i = first; i < first + howMany; ++i) {
+        ScreenLength length;
+        if (!ParseScreenLength(words[i], signedValue, length)) {
+            return "'" + words[i].text + "' is not a screen position (pixels, or 0% to 100%)";
+        }
+        command.screen.push_back(length);
+    }
+    return {};
+}
+
+// drag X Y DX DY [FRAMES]: a finger put down at X Y, moved evenly by DX DY over FRAMES frames
+// and lifted.
+std::string ReadDrag(const std::vector<Word>& words, ScriptCommand& command) {
+    command.kind = CommandKind::kDrag;
+    if (words.size() != 5 && words.size() != 6) {
+        return "expected: drag X Y DX DY [FRAMES]";
+    }
+    std::string problem = ReadScreenLengths(words, 1, 2, false, command);
+    if (problem.empty()) {
+        problem = ReadScreenLengths(words, 3, 2, true, command);
+    }
+    if (!problem.empty()) {
+        return problem;
+    }
+    int frames = kDefaultDragFrames;
+    if (words.size() == 6 && (words[5].quoted || !ParseInt(words[5].text, frames) || frames < 1)) {
+        return "'" + words[5].text + "' is not a count of frames (1 or more)";
+    }
+    command.numbers.push_back(static_cast<float>(frames));
+    return {};
+}
+
+// echo TEXT: the rest of the line, printed as the script reaches it.
+std::string ReadEcho(const std::vector<Word>& words, ScriptCommand& command) {
+    command.kind = CommandKind::kEcho;
+    for (size_t i = 1; i < words.size(); ++i) {
+        command.name += (i > 1 ? " " : "") + words[i].text;
+    }
+    return {};
+}
+
+// expect count log|event "TEXT" N: how many log lines hold TEXT, or how many events are named
+// TEXT, so far.
+std::string ReadExpectCount(const std::vector<Word>& words, ScriptCommand& command) {
+    command.kind = CommandKind::kExpectCount;
+    if (words.size() != 5 || (words[2].text != "log" && words[2].text != "event")) {
+        return "expected: expect count log|event \"TEXT\" N";
+    }
+    command.member = words[2].text;
+    command.name = words[3].text;
+    if (words[4].quoted || !ParseInt(words[4].text, command.count) || command.count < 0) {
+        return "'" + words[4].text + "' is not a count (0 or more)";
+    }
+    return {};
+}
+
 // Reads one command from its words; an empty string when it is well formed.
 std::string Read(const std::vector<Word>& words, ScriptCommand& command) {
     const std::string& verb = words[0].text;
@@ -78,7 +151,7 @@ std::string Read(const std::vector<Word>& words, ScriptCommand& command) {
             return "'" + words[2].text + "' is not a touch id (0 or more)";
         }
         command.numbers.push_back(static_cast<float>(id));
-        return numbers(3, 2);
+        return ReadScreenLengths(words, 3, 2, false, command);
     }
     if (verb == "joystick") {
         command.kind = CommandKind::kJoystick;
@@ -133,6 +206,9 @@ std::string Read(const std::vector<Word>& words, ScriptCommand& command) {
             return "expected: " + verb + " pref|active|text|log|event ...";
         }
         const std::string& what = words[1].text;
+        if (verb == "expect" && what == "count") {
+            return ReadExpectCount(words, command);
+        }
         if (what == "pref") {
             command.kind = verb == "set" ? CommandKind::kSetPref : CommandKind::kExpectPref;
             if (!(problem = arity(3, 3, "set|expect pref KEY VALUE")).empty()) {
@@ -175,7 +251,13 @@ std::string Read(const std::vector<Word>& words, ScriptCommand& command) {
             command.name = words[2].text;
             return {};
         }
-        return "nothing to expect called '" + what + "' (pref, active, text, log or event)";
+        return "nothing to expect called '" + what + "' (pref, active, text, log, event or count)";
+    }
+    if (verb == "drag") {
+        return ReadDrag(words, command);
+    }
+    if (verb == "echo") {
+        return ReadEcho(words, command);
     }
     if (verb == "dump") {
         command.kind = CommandKind::kDump;

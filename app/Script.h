@@ -9,6 +9,9 @@
 
 namespace tollip::app {
 
+// The frames a drag takes to move when its script does not say.
+inline constexpr int kDefaultDragFrames = 10;
+
 enum class CommandKind {
     kWait,
     kFrames,
@@ -27,6 +30,9 @@ enum class CommandKind {
     kExpectText,
     kExpectLog,
     kExpectEvent,
+    kExpectCount,
+    kEcho,
+    kDrag,
     kDump,
     kAds,
     kPause,
@@ -39,15 +45,28 @@ struct Word {
     bool quoted = false;
 };
 
+// A screen position or distance: pixels, or a percentage of the screen's width (x) or height (y)
+// taken when the command runs, so that one script plays at any screen size.
+struct ScreenLength {
+    float value = 0.0f;
+    bool percent = false;
+
+    float Pixels(int screenExtent) const {
+        return percent ? value * 0.01f * static_cast<float>(screenExtent) : value;
+    }
+};
+
 struct ScriptCommand {
     CommandKind kind = CommandKind::kWait;
     int line = 0;
-    std::string source;          // the line as written, without its comment
-    std::string name;            // the object, key, state, text or phase the command names
-    std::string member;          // call: TYPE.METHOD; touch: the phase
-    std::optional<Word> value;   // call: the argument; prefs: the value
-    std::vector<float> numbers;  // wait, frames, touch (id x y), joystick, teleport point
-    bool expected = false;       // expect active
+    std::string source;                // the line as written, without its comment
+    std::string name;                  // the object, key, state, text or phase the command names
+    std::string member;                // call: TYPE.METHOD; touch: the phase
+    std::optional<Word> value;         // call: the argument; prefs: the value
+    std::vector<float> numbers;        // wait, frames, touch (id), joystick, teleport point, drag (frames)
+    std::vector<ScreenLength> screen;  // touch (x y), drag (x y dx dy)
+    bool expected = false;             // expect active
+    int count = 0;                     // expect count
 };
 
 struct ParsedScript {

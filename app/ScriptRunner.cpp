@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/meta/TypeRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -129,6 +130,22 @@ bool MakeArgument(const MethodInfo& method, const std::optional<Word>& word, Arg
     return false;
 }
 
+// expect count: log lines that hold the text, or events of that name, so far.
+bool ExpectCount(const ScriptCommand& command, const std::vector<std::string>& logLines, std::string& seen) {
+    int found = 0;
+    if (command.member == "log") {
+        for (const std::string& line : logLines) {
+            found += line.find(command.name) != std::string::npos ? 1 : 0;
+        }
+    } else {
+        for (const sdk::JournalEvent& event : sdk::SdkSystem::Current().journal().events()) {
+            found += event.name == command.name ? 1 : 0;
+        }
+    }
+    seen = std::to_string(found);
+    return found == command.count;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string scriptName, bool echo)
@@ -141,11 +158,41 @@ ScriptRunner::~ScriptRunner() {
 }
 
 bool ScriptRunner::idle() const {
-    return framesLeft_ <= 0 && Time::unscaledTime() >= waitUntil_;
+    return !drag_ && framesLeft_ <= 0 && Time::unscaledTime() >= waitUntil_;
+}
+
+void ScriptRunner::StartDrag(const ScriptCommand& command) {
+    const int width = Screen::width();
+    const int height = Screen::height();
+    drag_ = Drag{.finger = nextFinger_++,
+                 .start = {command.screen[0].Pixels(width), command.screen[1].Pixels(height)},
+                 .delta = {command.screen[2].Pixels(width), command.screen[3].Pixels(height)},
+                 .frames = static_cast<int>(command.numbers[0])};
+    InputFeed::TouchDown(drag_->finger, drag_->start.x, drag_->start.y);
+}
+
+bool ScriptRunner::AdvanceDrag() {
+    Drag& drag = *drag_;
+    ++drag.step;
+    const Vec2 end = drag.start + drag.delta;
+    if (drag.step <= drag.frames) {
+        const Vec2 at = drag.start + drag.delta * (static_cast<float>(drag.step) / drag.frames);
+        InputFeed::TouchMove(drag.finger, at.x, at.y);
+        return true;
+    }
+    if (drag.step == drag.frames + 1) {
+        InputFeed::TouchUp(drag.finger, end.x, end.y);
+        return true;
+    }
+    drag_.reset();
+    return false;
 }
 
 void ScriptRunner::BeforeFrame() {
     if (failed_ || quit_) {
+        return;
+    }
+    if (drag_ && AdvanceDrag()) {
         return;
     }
     if (framesLeft_ > 0) {
@@ -176,6 +223,9 @@ void ScriptRunner::BeforeFrame() {
             if (command.numbers[0] > 0.0f) {
                 return;
             }
+        }
+        if (command.kind == CommandKind::kDrag) {
+            return;
         }
         if (command.kind == CommandKind::kFrames && command.numbers[0] > 0.0f) {
             framesLeft_ = static_cast<int>(command.numbers[0]) - 1;
@@ -222,8 +272,8 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
             return Press(command.name, false, true, seen);
         case CommandKind::kTouch: {
             const int id = static_cast<int>(command.numbers[0]);
-            const float x = command.numbers[1];
-            const float y = command.numbers[2];
+            const float x = command.screen[0].Pixels(Screen::width());
+            const float y = command.screen[1].Pixels(Screen::height());
             if (command.member == "down") {
                 InputFeed::TouchDown(id, x, y);
             } else if (command.member == "move") {
@@ -393,6 +443,15 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
             seen = std::to_string(journal.events().size()) + " events, none named that";
             return false;
         }
+        case CommandKind::kExpectCount:
+            return ExpectCount(command, logLines_, seen);
+        case CommandKind::kEcho:
+            std::printf("%s\n", command.name.c_str());
+            std::fflush(stdout);
+            return true;
+        case CommandKind::kDrag:
+            StartDrag(command);
+            return true;
         case CommandKind::kDump: {
             nlohmann::ordered_json dump;
             if (command.name == "prefs") {

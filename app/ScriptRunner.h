@@ -6,10 +6,12 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Script.h"
+#include "engine/core/Math.h"
 
 namespace tollip::app {
 
@@ -37,6 +39,19 @@ class ScriptRunner {
     // False when the command failed; `seen` says what was found instead.
     bool Execute(const ScriptCommand& command, std::string& seen);
     bool Press(const std::string& name, bool down, bool up, std::string& seen);
+    void StartDrag(const ScriptCommand& command);
+    // Feeds the drag's next step; false once the finger is lifted and its frame has run.
+    bool AdvanceDrag();
+
+    // The drag in progress: its finger, where it started, how far it goes, over how many frames,
+    // and how many of its frames have run.
+    struct Drag {
+        int finger = 0;
+        Vec2 start{0.0f};
+        Vec2 delta{0.0f};
+        int frames = 0;
+        int step = 0;
+    };
 
     std::vector<ScriptCommand> commands_;
     std::string scriptName_;
@@ -49,6 +64,7 @@ class ScriptRunner {
     std::string failure_;
     std::vector<std::string> logLines_;
     int sinkId_ = 0;
+    std::optional<Drag> drag_;
     std::map<std::string, int> heldFingers_;
     int nextFinger_ = 1000;
 };

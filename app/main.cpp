@@ -17,6 +17,7 @@
 #include "app/DemoScene.h"
 #include "app/Runner.h"
 #include "app/Script.h"
+#include "app/ScriptOptions.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -72,10 +73,49 @@ bool DisplayPresent() {
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// The command line, with the options a script names on its first line in place of the ones given.
+// The script's text is read here, once, for the run to parse later.
+ParsedCommandLine ParseWithScriptOptions(const std::vector<std::string>& arguments, std::string& scriptText,
+                                         int& failure) {
+    ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.error.empty() || parsed.options.scriptFile.empty()) {
+        return parsed;
+    }
+    const std::string file = parsed.options.scriptFile;
+    std::string error;
+    if (!ReadScript(file, scriptText, error)) {
+        std::fprintf(stderr, "tollip: --script: %s\n", error.c_str());
+        failure = 2;
+        return parsed;
+    }
+    const ScriptOptionsLine line = ReadScriptOptions(scriptText);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "tollip: %s:1: malformed: %s\n", file.c_str(), line.error.c_str());
+        failure = 2;
+        return parsed;
+    }
+    if (line.arguments.empty()) {
+        return parsed;
+    }
+    std::vector<std::string> combined = arguments;
+    combined.insert(combined.end(), line.arguments.begin(), line.arguments.end());
+    parsed = ParseCommandLine(combined);
+    if (!parsed.error.empty()) {
+        parsed.error = file + ":1: # options: " + parsed.error;
+    }
+    return parsed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    std::string scriptText;
+    int failure = 0;
+    const ParsedCommandLine parsed =
+        ParseWithScriptOptions(std::vector<std::string>(argv + 1, argv + argc), scriptText, failure);
+    if (failure != 0) {
+        return failure;
+    }
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "tollip: %s\n\n%s", parsed.error.c_str(), UsageText());
         return 2;
@@ -111,14 +151,8 @@ int main(int argc, char** argv) {
     setup.demoScene = options.demo;
     const std::string contentDirectory =
         options.contentDir.empty() ? DefaultContentDirectory() : options.contentDir;
-    std::string scriptText;
     std::string scriptName;
     if (!options.scriptFile.empty()) {
-        std::string error;
-        if (!ReadScript(options.scriptFile, scriptText, error)) {
-            std::fprintf(stderr, "tollip: --script: %s\n", error.c_str());
-            return 2;
-        }
         scriptName = options.scriptFile == "-" ? "<stdin>" : options.scriptFile;
     } else if (options.demo) {
         scriptText = DemoScript(contentDirectory);

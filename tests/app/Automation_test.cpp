@@ -108,6 +108,15 @@ TEST_F(AutomationTest, AMalformedScriptExitsTwoBeforeAnythingRuns) {
         {"expect active Goal yes\n", "expect active takes 0 or 1"},
         {"call demoButton Press\n", "'Press' is not TYPE.METHOD"},
         {"set pref onlykey\n", "expected: set|expect pref KEY VALUE"},
+        {"touch down 1 120% 5\n", "'120%' is not a screen position"},
+        {"drag 10% 10% 5\n", "expected: drag X Y DX DY [FRAMES]"},
+        {"drag 10% 10% -110% 0\n", "'-110%' is not a screen position"},
+        {"drag 1 1 1 1 0\n", "'0' is not a count of frames"},
+        {"expect count log \"x\" many\n", "'many' is not a count"},
+        {"expect count prefs \"x\" 1\n", "expected: expect count log|event"},
+        {"# options: --data-dir /tmp\nframes 1\n", ":1: malformed: # options: a script may name"},
+        {"# options: --lang\nframes 1\n", "--lang needs a value"},
+        {"# options: --lang Klingon\nframes 1\n", "# options: --lang: no language named 'Klingon'"},
     };
     for (const auto& c : cases) {
         const RunResult run = RunDemoScript(c.script);
@@ -115,6 +124,57 @@ TEST_F(AutomationTest, AMalformedScriptExitsTwoBeforeAnythingRuns) {
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("[run.script:"), std::string::npos) << "nothing ran";
     }
+}
+
+// The demo button sits 160 and 120 reference pixels in from the bottom-right corner of a 1280x720
+// canvas, so at any 16:9 screen its centre is at 87.5% of the width and 16.7% of the height (from the
+// bottom).
+TEST_F(AutomationTest, ScreenPositionsAsSharesOfTheScreenReachTheSameButtonAtAnySize) {
+    const struct {
+        const char* screen;
+        const char* optionsLine;
+        const char* press;
+        int exitCode;
+    } cases[] = {
+        {"1280x720", "", "touch down 1 87.5% 16.7%\nframes 1\ntouch up 1 87.5% 16.7%\nframes 1\n", 0},
+        {"2560x1440", "", "touch down 1 87.5% 16.7%\nframes 1\ntouch up 1 87.5% 16.7%\nframes 1\n", 0},
+        {"1280x720", "", "touch down 1 1120 120\nframes 1\ntouch up 1 1120 120\nframes 1\n", 0},
+        {"2560x1440", "", "touch down 1 1120 120\nframes 1\ntouch up 1 1120 120\nframes 1\n", 1},
+        // A drag is a whole gesture: what follows it sees the finger lifted.
+        {"2560x1440", "", "drag 87.5% 16.7% 0 0 3\n", 0},
+        {"1280x720", "", "drag 87.5% 16.7% 1% 1%\n", 0},
+        // The script's own screen replaces the one the command line gives.
+        {"1280x720", "# options: --screen 2560x1440\n",
+         "touch down 1 2240 240\nframes 1\ntouch up 1 2240 240\nframes 1\n", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string script =
+            std::string(c.optionsLine) + "frames 5\n" + c.press + "expect pref demo_taps 1\n";
+        const RunResult run = RunDemoScript(script, std::string("--screen ") + c.screen);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.screen << "\n" << script << run.output;
+    }
+}
+
+TEST_F(AutomationTest, EchoPrintsAsTheScriptRunsAndCountsSayHowManySoFar) {
+    const RunResult run = RunDemoScript(R"(echo before "the" tap
+expect count log "demo: button pressed" 0
+tap demoButton
+frames 2
+tap demoButton
+frames 2
+expect count log "demo: button pressed" 2
+expect count event "no_such_event" 0
+echo after the taps
+expect count log "demo: button pressed" 3
+)");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const size_t before = run.output.find("before the tap\n");
+    const size_t after = run.output.find("after the taps\n");
+    EXPECT_NE(before, std::string::npos) << run.output;
+    EXPECT_NE(after, std::string::npos) << run.output;
+    EXPECT_LT(before, run.output.find("demo: button pressed 1 times")) << run.output;
+    EXPECT_NE(run.output.find(":10: expect count log \"demo: button pressed\" 3: 2"), std::string::npos)
+        << run.output;
 }
 
 TEST_F(AutomationTest, CallsDumpsAndPreferencesThatOutliveTheRun) {
