@@ -45,6 +45,7 @@ void SimulatedAdMediation::SetClientSideCallbacks(bool enabled) {
 void SimulatedAdMediation::SetConsent(bool consent) {
     consent_ = consent;
     Record(consent ? "SetConsent(true)" : "SetConsent(false)");
+    Log::Info(std::string("mediation: consent ") + (consent ? "given" : "refused"));
 }
 
 std::string SimulatedAdMediation::AdvertiserId() const {
@@ -63,6 +64,7 @@ void SimulatedAdMediation::Init(const std::string& appKey) {
         return;
     }
     if (initialized_) {
+        Log::Warning("mediation: Init while already started; ignored");
         return;
     }
     queue_.Post(kStartSeconds, [this] {

@@ -1,8 +1,8 @@
 #pragma once
 // AdScreen: the one full-screen ad on screen at a time, shared by the simulated networks. An ad
 // runs for a fixed number of real seconds and then closes by itself; the close button ends it
-// early. Drawing is left to an AdOverlay that the renderer installs: headless, there is none and
-// the ad simply runs on time.
+// early. Drawing is left to an AdOverlay that the game installs (its ads panel); without one the
+// ad simply runs on time, unseen.
 
 #include <functional>
 
@@ -41,8 +41,9 @@ class AdScreen {
     AdFormat format() const { return format_; }
     double secondsLeft() const { return secondsLeft_; }
 
-    // Not owned; null headless.
+    // Not owned; null until the game installs one.
     void SetOverlay(AdOverlay* overlay) { overlay_ = overlay; }
+    AdOverlay* overlay() const { return overlay_; }
 
   private:
     void End(bool closedEarly);

@@ -17,6 +17,7 @@
 #include "engine/sdk/Sdks.h"
 #include "game/core/PrefsData.h"
 #include "game/missions/MissionController.h"
+#include "game/services/AdPanel.h"
 #include "game/services/PopupGDPR.h"
 
 namespace tollip::game {
@@ -130,6 +131,10 @@ void AdsAdapter::Awake() {
     if (!kDebugBuild) {
         Log::SetEnabled(false);
     }
+    // The panel goes with this facade, so the ad slot is never left drawing into a dead one.
+    if (AdPanel* panel = gameObject().GetComponentInChildren<AdPanel>(true)) {
+        sdk::SdkSystem::Current().adScreen().SetOverlay(panel);
+    }
     Init();
 }
 
@@ -148,7 +153,13 @@ void AdsAdapter::Init() {
     if (popup == nullptr) {
         return;
     }
-    popup->AddOnComplete([started = adapter] { StartMediation(started); });
+    // The answer may come long after the splash that asked has gone: it reaches the facade of
+    // the run, whichever scene is showing then.
+    popup->AddOnComplete([] {
+        if (Instance) {
+            StartMediation(Instance->adapter);
+        }
+    });
 }
 
 PopupGDPR* AdsAdapter::InstantiateConsentPopup() {
