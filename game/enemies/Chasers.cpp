@@ -1,19 +1,23 @@
 #include "game/enemies/Chasers.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/meta/TypeRegistry.h"
+#include "game/core/SceneData.h"
 #include "game/core/SoundControl.h"
 #include "game/core/Utils.h"
 #include "game/player/PlayerController.h"
 
 namespace tollip::game {
 namespace {
-const bool kRegistered = TypeRegistry::Register<Enemy>("Enemy", [](auto& type) {
-    type.Field("animator", &Enemy::animator);
-    type.Field("player", &Enemy::player);
-    type.Method("ChasePlayer", &Enemy::ChasePlayer);
-});
+const bool kRegistered = TypeRegistry::Register<Enemy>("Enemy",
+                                                       [](auto& type) {
+                                                           type.Field("animator", &Enemy::animator);
+                                                           type.Field("player", &Enemy::player);
+                                                           type.Method("ChasePlayer", &Enemy::ChasePlayer);
+                                                       }) &&
+                         TypeRegistry::Register<Dead>("Dead", [](auto&) {});
 
 void PlayState(const Ref<Animator>& animator, const char* state) {
     if (animator && animator->HasState(state)) {
@@ -54,6 +58,23 @@ void Enemy::OnCollisionEnter(const Collision& collision) {
     }
     _chase = false;
     PlayState(animator, "Idle");
+}
+
+void Dead::OnTriggerEnter(Collider& other) {
+    Touched(other.gameObject());
+}
+
+void Dead::OnCollisionEnter(const Collision& collision) {
+    if (collision.gameObject != nullptr) {
+        Touched(*collision.gameObject);
+    }
+}
+
+void Dead::Touched(const GameObject& other) const {
+    (void)kRegistered;
+    if (other.CompareTag(Tags::Player)) {
+        SceneManager::LoadScene(static_cast<int>(SceneEnum::Splash));
+    }
 }
 
 }  // namespace tollip::game

@@ -1,9 +1,11 @@
 #pragma once
-// Creatures that run at the player and kill on touch. So far only `Enemy`'s straight-line chase
-// and its kill; the escape route, the bosses and the deadly volume come with the enemies module.
+// Creatures that run at the player and kill on touch, and the deadly volume. So far only `Enemy`'s
+// straight-line chase and its kill, and `Dead` for the player; the escape route and the bosses come
+// with the enemies module.
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 
 namespace tollip::game {
@@ -25,6 +27,18 @@ class Enemy : public Behaviour {
 
   private:
     bool _chase = false;
+};
+
+// A deadly volume: the player touching it ends the attempt by restarting the game from the splash
+// scene, with whatever progress is saved. It reacts to a trigger or a solid collider alike, so it
+// serves as a pit, a trap floor, or the catch under the whole level that a fall ends in.
+class Dead : public Behaviour {
+  public:
+    void OnTriggerEnter(Collider& other) override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+  private:
+    void Touched(const GameObject& other) const;
 };
 
 }  // namespace tollip::game

@@ -1,0 +1,163 @@
+"""The pieces rooms are built from: boxes, floors, ceilings, wall lines with openings, mechanism
+placements, missions and event calls. Everything is a plain dict in the content's object format."""
+
+WALL_HEIGHT = 4.0
+# Every wall line between two rooms is built twice, once by each room on its own side, so a room
+# whose scenery is switched off never leaves its neighbour open onto nothing.
+HALF_WALL = 0.2
+
+
+def block(name, position, scale, material, ground=False, collider=True):
+    """A box of the factory: drawn, and solid unless told otherwise."""
+    components = [{"type": "MeshRenderer", "mesh": "Cube", "materials": [material]}]
+    if collider:
+        components.append({"type": "BoxCollider"})
+    obj = {"name": name, "transform": {"position": position, "scale": scale}, "components": components}
+    if ground:
+        obj["tag"] = "Ground"
+        obj["layer"] = "whatIsGround"
+    return obj
+
+
+def floor(name, x0, x1, z0, z1, material="LevelFloor"):
+    return block(name, [(x0 + x1) / 2, -0.1, (z0 + z1) / 2], [x1 - x0, 0.2, z1 - z0], material, ground=True)
+
+
+def ceiling(name, x0, x1, z0, z1, material="LevelCeiling"):
+    return block(name, [(x0 + x1) / 2, WALL_HEIGHT + 0.1, (z0 + z1) / 2], [x1 - x0, 0.2, z1 - z0], material)
+
+
+def _spans(a0, a1, openings):
+    """The stretches of [a0, a1] left between the openings (each a (start, end) pair)."""
+    spans, at = [], a0
+    for start, end in sorted(openings):
+        if start > at:
+            spans.append((at, start))
+        at = max(at, end)
+    if at < a1:
+        spans.append((at, a1))
+    return spans
+
+
+def wall_x(name, x, inward, z0, z1, openings=(), material="LevelWall"):
+    """The room's half of the wall line x, from z0 to z1, built towards the room (`inward` is +1 or
+    -1 along x), with gaps at `openings`."""
+    centre = x + inward * HALF_WALL / 2
+    pieces = _spans(z0, z1, openings)
+    return [block(name if len(pieces) == 1 else "%s_%d" % (name, i), [centre, WALL_HEIGHT / 2, (a + b) / 2],
+                  [HALF_WALL, WALL_HEIGHT, b - a], material) for i, (a, b) in enumerate(pieces)]
+
+
+def wall_z(name, z, inward, x0, x1, openings=(), material="LevelWall"):
+    """The room's half of the wall line z, from x0 to x1 (see wall_x)."""
+    centre = z + inward * HALF_WALL / 2
+    pieces = _spans(x0, x1, openings)
+    return [block(name if len(pieces) == 1 else "%s_%d" % (name, i), [(a + b) / 2, WALL_HEIGHT / 2, centre],
+                  [b - a, WALL_HEIGHT, HALF_WALL], material) for i, (a, b) in enumerate(pieces)]
+
+
+def box_room(prefix, x0, x1, z0, z1, south=(), north=(), west=(), east=(), roof=True):
+    """Floor, ceiling and four walls of a rectangular room, the walls inside its footprint. Each
+    side lists its openings as (start, end) along the wall; a side given as None gets no wall (the
+    room goes on there into another part of the same room)."""
+    parts = [floor(prefix + "Floor", x0, x1, z0, z1)]
+    if roof:
+        parts.append(ceiling(prefix + "Ceiling", x0, x1, z0, z1))
+    if south is not None:
+        parts += wall_z(prefix + "WallSouth", z0, +1, x0, x1, south)
+    if north is not None:
+        parts += wall_z(prefix + "WallNorth", z1, -1, x0, x1, north)
+    if west is not None:
+        parts += wall_x(prefix + "WallWest", x0, +1, z0, z1, west)
+    if east is not None:
+        parts += wall_x(prefix + "WallEast", x1, -1, z0, z1, east)
+    return parts
+
+
+def place(mechanism, name, position, scale=None, active=None, overrides=None):
+    """An instance of a mechanism prefab (content/prefabs/mechanisms/<mechanism>.json)."""
+    transform = {"position": position}
+    if scale is not None:
+        transform["scale"] = scale
+    obj = {"prefab": "prefabs/mechanisms/%s.json" % mechanism, "name": name, "transform": transform}
+    if active is not None:
+        obj["active"] = active
+    if overrides:
+        obj["overrides"] = overrides
+    return obj
+
+
+def door(name, z, x0, x1, inward, closed):
+    """A door panel in the room's half of the wall line z, filling the opening x0..x1. Open is
+    switched off; `Close` is switching it on."""
+    return place("Door", name, [(x0 + x1) / 2, WALL_HEIGHT / 2, z + inward * HALF_WALL / 2],
+                 [x1 - x0, WALL_HEIGHT, HALF_WALL], active=closed)
+
+
+def lamp(name, position, color=None, intensity=None, light_range=None):
+    light = {}
+    if color is not None:
+        light["color"] = color
+    if intensity is not None:
+        light["intensity"] = intensity
+    if light_range is not None:
+        light["range"] = light_range
+    return place("Lamp", name, position, overrides={":Light": light} if light else None)
+
+
+def call(target, method, arg=None):
+    event = {"target": target, "method": method}
+    if arg is not None:
+        event["arg"] = arg
+    return event
+
+
+def hide(path):
+    return call(path, "SetActive", False)
+
+
+def show(path):
+    return call(path, "SetActive", True)
+
+
+def mission(mission_id, position, size, needs, infos, on_trigger=None, on_complete=None):
+    """A mission's trigger volume. It faces back along the way (turned half round), so a restored
+    player, who faces a volume's backward direction, looks on into the level. Its completion leaves
+    the last tutorial step showing until the next mission's first step replaces it."""
+    component = {"type": "Mission", "id": mission_id, "decor": "@Decor_%d" % mission_id, "needs": needs,
+                 "infos": [{"content": term, "sprite": sprite} for term, sprite in infos],
+                 "show_count_target": True, "processMisson": [], "onComplete": on_complete or []}
+    if on_trigger:
+        component["onTrigger"] = on_trigger
+    return {"name": "Mission_%d" % mission_id, "transform": {"position": position, "rotation": [0, 180, 0]},
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": size}, component]}
+
+
+class Room:
+    """One mission's room, written as content/prefabs/rooms/<name>.json and placed by the level.
+
+    `objects` are the room's own objects (its mission volume and decor group first); everything is
+    in room coordinates, the room placed at `origin` in the level. `exit` is where, in room
+    coordinates, the next room's origin goes. `back_door` names the door (a path in the room) that
+    closes once the room behind it goes dark; the hall, with only the start behind it, has none.
+    `wiring(refs)` gives, for what crosses rooms, the fields the level sets on objects of the room:
+    a map of "path:Type" in the room to fields, whose references are written from the level (refs
+    holds the level's "player" and "drone")."""
+
+    def __init__(self, name, mission_id, objects, exit, back_door=None, footprint=None, wiring=None,
+                 comment=""):
+        self.name = name
+        self.mission_id = mission_id
+        self.objects = objects
+        self.exit = exit
+        self.back_door = back_door
+        self.footprint = footprint  # (x0, x1, z0, z1) in room coordinates, for the catch under the level
+        self.wiring = wiring or (lambda refs: {})
+        self.comment = comment
+
+    def mission_component(self):
+        volume = next(obj for obj in self.objects if obj.get("name") == "Mission_%d" % self.mission_id)
+        return next(c for c in volume["components"] if c["type"] == "Mission")
+
+    def prefab(self):
+        return {"name": self.name, "children": self.objects}

@@ -1,0 +1,10 @@
+"""The rooms of the level, in the order the player goes through them: each mission's room is one
+module here, and one line below places it after the one before."""
+
+from rooms import corridor, drone_bay, hall
+
+ROOMS = [
+    hall.ROOM,
+    corridor.ROOM,
+    drone_bay.ROOM,
+]

@@ -1,0 +1,30 @@
+"""Mission 1, the play school corridor: 4 wide and 16 long, ending in a cross. The blue card lies
+in the west arm's far corner, a creature waits in the east arm, the drone bay lies ahead behind a
+door the card's mission opens."""
+
+from kit import Room, box_room, door, lamp, mission, hide, place, show
+
+
+def decor():
+    corridor = box_room("", -2, 2, 0, 16, south=[(-1.5, 1.5)], north=None)
+    cross = box_room("Cross", -6, 6, 16, 20, south=[(-2, 2)], north=[(-2, 2)])
+    return {"name": "Decor_1", "children": corridor + cross + [
+        door("BackDoor_1", 0, -1.5, 1.5, +1, closed=False),
+        door("Wall_1", 20, -2, 2, -1, closed=True),
+        lamp("LampNear", [0, 3.4, 4], intensity=0.9),
+        lamp("LampCross", [0, 3.4, 18], intensity=0.9),
+        place("Creature", "Creature", [4.8, 1, 18.8]),
+        place("KeyCard", "BlueCard", [-5.45, 0.95, 19.45]),
+    ]}
+
+
+ROOM = Room(
+    "Corridor", 1,
+    [mission(1, [0, 1.5, 3], [3.8, 3, 4], ["@Decor_1/BlueCard"],
+             [("m1_find_card", 1), ("m1_go_on", -1)], on_complete=[hide("@Decor_1/Wall_1")]),
+     decor()],
+    exit=[0, 0, 20], back_door="Decor_1/BackDoor_1", footprint=(-6, 6, 0, 20),
+    # The creature chases the player, and the blue card reveals the drone.
+    wiring=lambda refs: {"Decor_1/Creature:Enemy": {"player": refs["player"]},
+                         "Decor_1/BlueCard:Item": {"OnPickUp": [show(refs["drone"])]}},
+    comment="The play school corridor (mission 1): the blue card and a creature that kills.")
