@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -18,11 +19,18 @@ const bool kScaleModeRegistered = TypeRegistry::RegisterEnum<CanvasScaleMode>(
     "CanvasScaleMode", {{"ConstantPixelSize", static_cast<int>(CanvasScaleMode::kConstantPixelSize)},
                         {"ScaleWithScreenSize", static_cast<int>(CanvasScaleMode::kScaleWithScreenSize)}});
 
+const bool kMatchModeRegistered = TypeRegistry::RegisterEnum<ScreenMatchMode>(
+    "ScreenMatchMode", {{"MatchWidthOrHeight", static_cast<int>(ScreenMatchMode::kMatchWidthOrHeight)},
+                        {"Expand", static_cast<int>(ScreenMatchMode::kExpand)},
+                        {"Shrink", static_cast<int>(ScreenMatchMode::kShrink)}});
+
 const bool kScalerRegistered =
     TypeRegistry::Register<CanvasScaler, Component>("CanvasScaler", [](auto& type) {
         type.Field("uiScaleMode", &CanvasScaler::uiScaleMode);
         type.Field("referenceResolution", &CanvasScaler::referenceResolution);
+        type.Field("screenMatchMode", &CanvasScaler::screenMatchMode);
         type.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+        type.Field("turnWithScreen", &CanvasScaler::turnWithScreen);
         type.Field("scaleFactor", &CanvasScaler::scaleFactor);
     });
 
@@ -43,6 +51,7 @@ Rect Canvas::pixelRect() {
 void Canvas::OnEnable() {
     (void)kRegistered;
     (void)kScaleModeRegistered;
+    (void)kMatchModeRegistered;
     (void)kScalerRegistered;
     if (EventSystem* events = gameObject().world().GetSystem<EventSystem>()) {
         events->RegisterCanvas(*this);
@@ -59,15 +68,28 @@ float CanvasScaler::ComputeScaleFactor(Vec2 screenSize) const {
     if (uiScaleMode == CanvasScaleMode::kConstantPixelSize) {
         return scaleFactor;
     }
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
-        screenSize.y <= 0.0f) {
+    const Vec2 reference = ReferenceFor(screenSize);
+    if (reference.x <= 0.0f || reference.y <= 0.0f || screenSize.x <= 0.0f || screenSize.y <= 0.0f) {
         return 1.0f;
+    }
+    const Vec2 ratio = screenSize / reference;
+    switch (screenMatchMode) {
+        case ScreenMatchMode::kExpand:
+            return std::min(ratio.x, ratio.y);
+        case ScreenMatchMode::kShrink:
+            return std::max(ratio.x, ratio.y);
+        case ScreenMatchMode::kMatchWidthOrHeight:
+            break;
     }
     // Blending logarithms keeps the blend fair to both axes: halving one ratio and doubling the
     // other cancels out at 0.5.
-    const float widthLog = std::log2(screenSize.x / referenceResolution.x);
-    const float heightLog = std::log2(screenSize.y / referenceResolution.y);
-    return std::exp2(mathf::Lerp(widthLog, heightLog, matchWidthOrHeight));
+    return std::exp2(mathf::Lerp(std::log2(ratio.x), std::log2(ratio.y), matchWidthOrHeight));
+}
+
+Vec2 CanvasScaler::ReferenceFor(Vec2 screenSize) const {
+    const bool turned = (screenSize.x > screenSize.y) != (referenceResolution.x > referenceResolution.y);
+    return turnWithScreen && turned ? Vec2{referenceResolution.y, referenceResolution.x}
+                                    : referenceResolution;
 }
 
 }  // namespace tollip

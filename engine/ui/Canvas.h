@@ -28,18 +28,31 @@ class Canvas final : public Behaviour {
 
 enum class CanvasScaleMode { kConstantPixelSize, kScaleWithScreenSize };
 
+// How a canvas that scales with the screen meets a screen of another shape than its reference.
+enum class ScreenMatchMode {
+    kMatchWidthOrHeight,  // blend the two ratios by matchWidthOrHeight
+    kExpand,              // the smaller ratio: the whole reference fits, the canvas grows on one axis
+    kShrink,              // the larger ratio: the screen is filled, the canvas is cut on one axis
+};
+
 class CanvasScaler final : public Component {
   public:
     CanvasScaleMode uiScaleMode = CanvasScaleMode::kScaleWithScreenSize;
     // The screen size the layout was authored for.
     Vec2 referenceResolution{1080.0f, 1920.0f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::kMatchWidthOrHeight;
     // 0 scales with the width, 1 with the height; in between blends the two on a log scale, so
     // 0.5 on a screen twice as wide and half as high as the reference keeps the scale at 1.
     float matchWidthOrHeight = 0.0f;
+    // Reads the reference turned a quarter when the screen is turned against it (a landscape
+    // screen for a portrait reference), so controls keep their size in both orientations.
+    bool turnWithScreen = false;
     // The factor in constant-pixel-size mode.
     float scaleFactor = 1.0f;
 
     float ComputeScaleFactor(Vec2 screenSize) const;
+    // The reference as it applies to a screen of this size.
+    Vec2 ReferenceFor(Vec2 screenSize) const;
 };
 
 }  // namespace tollip

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
@@ -17,6 +18,19 @@ const bool kRegistered =
     });
 
 constexpr float kHeldProgress = 0.9f;
+constexpr const char* kProgressTerm = "loading_progress";  // "{0}" stands for the percentage
+constexpr const char* kProgressEnglish = "Loading {0}%";
+
+// In the device's language; a run without the table (or the term) still counts in English.
+std::string ProgressLine(int percent) {
+    std::string line = LocalizationManager::HasTerm(kProgressTerm)
+                           ? LocalizationManager::Translate(kProgressTerm)
+                           : std::string(kProgressEnglish);
+    if (const size_t slot = line.find("{0}"); slot != std::string::npos) {
+        line.replace(slot, 3, std::to_string(percent));
+    }
+    return line;
+}
 }  // namespace
 
 void SceneData::Awake() {
@@ -49,7 +63,7 @@ std::string SceneData::LoadingText(float progress) {
     // Capped: the float product rounds the last float below 0.9 up to 90, and "Loading 90%"
     // would show a value the hold never reaches.
     const int percent = std::min(static_cast<int>(progress * 100.0f), 89);
-    return "Loading " + std::to_string(percent) + "%";
+    return ProgressLine(percent);
 }
 
 Coroutine SceneData::IELoadscene(int index) {
@@ -70,7 +84,7 @@ Coroutine SceneData::IELoadscene(int index) {
         }
     }
     if (txtLoading) {
-        txtLoading->text = "Loading 100%";
+        txtLoading->text = ProgressLine(100);
     }
     co_await NextFrame();
     // Allowed first: the panel may be authored as this very object, whose deactivation ends

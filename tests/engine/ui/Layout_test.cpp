@@ -21,6 +21,8 @@ TEST(UiLayout, TheScalerPlacesACornerButtonOnEachScreen) {
         int height;
         float match;
         float scale;
+        ScreenMatchMode mode = ScreenMatchMode::kMatchWidthOrHeight;
+        bool turnWithScreen = false;
     };
     const Case cases[] = {
         {1080, 2400, 0.0f, 1.0f},     // tall phone, matching the width
@@ -28,11 +30,21 @@ TEST(UiLayout, TheScalerPlacesACornerButtonOnEachScreen) {
         {1920, 1080, 1.0f, 0.5625f},  // landscape desktop, matching the height
         {1920, 1080, 0.5f, 1.0f},     // the log blend cancels out
         {540, 960, 0.0f, 0.5f},       // half the reference
+        // Expanding keeps the whole reference on screen; turned with the screen, a landscape
+        // screen reads the portrait reference as 1920 x 1080.
+        {1920, 1080, 0.0f, 0.5625f, ScreenMatchMode::kExpand},
+        {1920, 1080, 0.0f, 1.0f, ScreenMatchMode::kExpand, true},
+        {1280, 720, 0.0f, 2.0f / 3.0f, ScreenMatchMode::kExpand, true},
+        {1536, 2048, 0.0f, 2048.0f / 1920.0f, ScreenMatchMode::kExpand, true},  // a tablet
+        {2400, 1080, 0.0f, 1.0f, ScreenMatchMode::kExpand, true},               // a wide phone
+        {2400, 1080, 0.0f, 1.25f, ScreenMatchMode::kShrink, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " match " +
                      std::to_string(c.match));
         testing::UiFixture ui(c.width, c.height, {1080, 1920}, c.match);
+        ui.scaler->screenMatchMode = c.mode;
+        ui.scaler->turnWithScreen = c.turnWithScreen;
         GameObject* jump = &ui.AddButton("jumpBtn", nullptr, {1, 0}, {-150, 200}, {200, 200})->gameObject();
         EXPECT_NEAR(ui.canvas->GetComponent<Canvas>()->scaleFactor(), c.scale, 1e-5f);
         const float s = c.scale;
