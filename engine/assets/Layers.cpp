@@ -97,7 +97,7 @@ bool LayerTable::Parse(const std::string& file, std::string text, LayerTable& ou
     }
     LayerTable table;
     for (const auto& [key, value] : root.items()) {
-        if (key != "layers" && key != "tags" && key != "ignoreCollisions") {
+        if (key != "layers" && key != "tags" && key != "ignoreCollisions" && key != "fixedTimestep") {
             fail(value, "unknown key '" + key + "'");
         }
     }
@@ -156,6 +156,14 @@ bool LayerTable::Parse(const std::string& file, std::string text, LayerTable& ou
                 }
                 table.SetLayersCollide(a, b, false);
             }
+        }
+    }
+    if (const auto step = root.find("fixedTimestep"); step != root.end()) {
+        // Beyond a tenth of a second bodies tunnel through thin walls; below 1 ms it only costs.
+        if (!step->is_number() || step->get<double>() < 0.001 || step->get<double>() > 0.1) {
+            fail(*step, "\"fixedTimestep\" is seconds of one physics step, 0.001 to 0.1");
+        } else {
+            table.fixedTimestep_ = step->get<float>();
         }
     }
     if (errors.size() != errorsBefore) {

@@ -6,7 +6,8 @@
 //   {
 //     "layers": { "0": "Default", "5": "UI", "8": "whatIsGround" },   // index -> name, 0..31
 //     "tags": ["Player", "Ground"],                                   // beside the built-in tags
-//     "ignoreCollisions": [["UI", "whatIsGround"]]                    // layer pairs that never touch
+//     "ignoreCollisions": [["UI", "whatIsGround"]],                   // layer pairs that never touch
+//     "fixedTimestep": 0.016666668                                    // seconds of one physics step
 //   }
 //
 // Until a content folder is chosen the table holds the built-in layers and tags only.
@@ -48,10 +49,15 @@ class LayerTable {
     uint32_t CollisionMask(int layer) const;
     void SetLayersCollide(int a, int b, bool collide);
 
+    // The length of one physics step in seconds (0.02 unless the file says); each new world
+    // starts with it. Longer than a frame, some frames would have no step and stand still.
+    float fixedTimestep() const { return fixedTimestep_; }
+
   private:
     std::array<std::string, kLayerCount> names_;
     std::vector<std::string> tags_;
     std::array<uint32_t, kLayerCount> collisionMasks_;
+    float fixedTimestep_ = 0.02f;
 };
 
 // The table of the current content folder.

@@ -127,7 +127,7 @@ bool FieldCodec<EventList>::Read(const nlohmann::json& value, EventList& out, Lo
                                  });
                                  return true;
                              }
-                             if (method->argKind == ArgKind::kNone) {
+                             if (method->argKind == ArgKind::kNone && method->arity == 0) {
                                  return true;
                              }
                              std::string why;

@@ -16,8 +16,10 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -66,6 +68,14 @@ struct MethodInfo {
 
     // Converts an argument the way invoke would; false with a reason when it cannot.
     std::function<bool(const Argument& argument, std::string& error)> accepts;
+
+    // The number of parameters. Event lists, clips and scripts pass one argument at most; the
+    // event bus passes every published element through `call`.
+    size_t arity = 0;
+    // Calls with one argument per parameter; false with a reason, calling nothing, when the count
+    // differs or an argument does not convert. `self` is the object as Object* for classes
+    // derived from Object, the record itself for plain classes.
+    std::function<bool(void* self, std::span<const Argument> arguments, std::string& error)> call;
 };
 
 class TypeInfo {
@@ -230,27 +240,81 @@ bool ConvertArgument(const Argument& argument, Bare<A>& out, std::string& error)
     return false;
 }
 
+template <class T>
+T& SelfOf(void* self) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return static_cast<T&>(*static_cast<Object*>(self));
+    } else {
+        return *static_cast<T*>(self);
+    }
+}
+
+template <class T, class R, class... A, size_t... I>
+bool CallWithArguments(void* self, R (T::*method)(A...), [[maybe_unused]] std::span<const Argument> arguments,
+                       std::string& error, std::index_sequence<I...> /*indices*/) {
+    std::tuple<Bare<A>...> values{};
+    std::string reason;
+    // Converted left to right; the first argument that does not fit names itself.
+    size_t failed = sizeof...(A);
+    const bool converted =
+        ((ConvertArgument<A>(arguments[I], std::get<I>(values), reason) || (failed = I, false)) && ...);
+    if (!converted) {
+        error = "argument " + std::to_string(failed + 1) + ": " + reason;
+        return false;
+    }
+    (SelfOf<T>(self).*method)(std::get<I>(values)...);
+    return true;
+}
+
+// Fills `arity` and `call`, for methods of any number of parameters.
+template <class T, class R, class... A>
+void FillCall(MethodInfo& info, R (T::*method)(A...)) {
+    info.arity = sizeof...(A);
+    info.call = [method](void* self, std::span<const Argument> arguments, std::string& error) {
+        if (arguments.size() != sizeof...(A)) {
+            error = "takes " + std::to_string(sizeof...(A)) + " argument" + (sizeof...(A) == 1 ? "" : "s") +
+                    ", given " + std::to_string(arguments.size());
+            return false;
+        }
+        return CallWithArguments(self, method, arguments, error, std::index_sequence_for<A...>{});
+    };
+    if constexpr (sizeof...(A) <= 1) {
+        // An authored call passes its one argument (ignored by a method of none); one that does
+        // not convert calls nothing, as `accepts` has told the loader.
+        info.invoke = [method](Object& self, const Argument& argument) {
+            std::string error;
+            CallWithArguments(static_cast<void*>(&self), method,
+                              std::span<const Argument>(&argument, sizeof...(A)), error,
+                              std::index_sequence_for<A...>{});
+        };
+    }
+}
+
+// The authored-call side: what the one argument may be (FillCall makes `invoke`).
 template <class T, class R>
-void FillMethod(MethodInfo& info, R (T::*method)()) {
+void FillMethod(MethodInfo& info, R (T::* /*method*/)()) {
     info.argKind = ArgKind::kNone;
-    info.invoke = [method](Object& self, const Argument&) { (static_cast<T&>(self).*method)(); };
     info.accepts = [](const Argument&, std::string&) { return true; };
 }
 
 template <class T, class R, class A>
-void FillMethod(MethodInfo& info, R (T::*method)(A)) {
+void FillMethod(MethodInfo& info, R (T::* /*method*/)(A)) {
     info.argKind = KindOf<A>();
     info.argType = &typeid(Bare<A>);
-    info.invoke = [method](Object& self, const Argument& argument) {
-        Bare<A> value{};
-        std::string error;
-        if (ConvertArgument<A>(argument, value, error)) {
-            (static_cast<T&>(self).*method)(value);
-        }
-    };
     info.accepts = [](const Argument& argument, std::string& error) {
         Bare<A> value{};
         return ConvertArgument<A>(argument, value, error);
+    };
+}
+
+// Two or more parameters: only the event bus calls these, so a single argument never fits.
+template <class T, class R, class A, class B, class... More>
+void FillMethod(MethodInfo& info, R (T::* /*method*/)(A, B, More...)) {
+    info.argKind = ArgKind::kNone;
+    info.invoke = [](Object&, const Argument&) {};
+    info.accepts = [](const Argument&, std::string& error) {
+        error = "takes " + std::to_string(2 + sizeof...(More)) + " arguments, given one at most";
+        return false;
     };
 }
 
@@ -287,13 +351,15 @@ class ClassBuilder {
         return *this;
     }
 
-    // Adds a method with no argument or one. Returns the builder of that method, to annotate it.
+    // Adds a method. Authored calls reach those with no parameter or one; the event bus any.
+    // Returns the builder, to annotate the method.
     template <class MethodPointer>
     ClassBuilder& Method(std::string name, MethodPointer method) {
         MethodInfo info;
         info.name = std::move(name);
         info.declaringType = &info_;
         detail::FillMethod(info, method);
+        detail::FillCall(info, method);
         if (info.argType != nullptr) {
             info.argTypeName = info.argType->name();
         }

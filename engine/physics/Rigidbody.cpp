@@ -14,6 +14,7 @@ struct RigidbodyFields {
         return TypeRegistry::Register<Rigidbody, Behaviour>("Rigidbody", [](auto& type) {
             type.Field("mass", &Rigidbody::mass_);
             type.Field("drag", &Rigidbody::drag_);
+            type.Field("dragVertical", &Rigidbody::dragVertical_);
             type.Field("angularDrag", &Rigidbody::angularDrag_);
             type.Field("useGravity", &Rigidbody::useGravity_);
             type.Field("isKinematic", &Rigidbody::isKinematic_);

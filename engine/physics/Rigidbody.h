@@ -7,7 +7,9 @@
 // before the next step, keeping its velocity. A kinematic body follows its transform (or
 // MovePosition) and pushes dynamic bodies out of its way, but no force moves it.
 //
-// Drag follows the usual game-engine law: each step, velocity *= 1 / (1 + drag * step).
+// Drag follows the usual game-engine law: each step, velocity *= 1 / (1 + drag * step). With
+// `dragVertical` off it brakes the horizontal velocity only: a walker's drag stands for its
+// footing, which should not slow its falls.
 //
 // Contacts report OnCollisionEnter/Stay/Exit to both parties when at least one is a dynamic body;
 // Stay is not reported while both parties sleep. A body filters its contacts by its own object's
@@ -51,6 +53,8 @@ class Rigidbody final : public Behaviour {
     void SetMass(float mass);
     float drag() const { return drag_; }
     void SetDrag(float drag);
+    bool dragVertical() const { return dragVertical_; }
+    void SetDragVertical(bool dragVertical) { dragVertical_ = dragVertical; }
     float angularDrag() const { return angularDrag_; }
     void SetAngularDrag(float angularDrag);
     bool useGravity() const { return useGravity_; }
@@ -101,6 +105,7 @@ class Rigidbody final : public Behaviour {
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
+    bool dragVertical_ = true;
     float angularDrag_ = 0.05f;
     bool useGravity_ = true;
     bool isKinematic_ = false;

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +20,12 @@ struct SettingsState {
     std::string error;
     nlohmann::json values;
     std::map<std::string, std::string, std::less<>> overrides;
+#ifdef TOLLIP_RELEASE
+    PlaceholderPolicy policy = PlaceholderPolicy::kRefuse;
+#else
+    PlaceholderPolicy policy = PlaceholderPolicy::kWarnOnce;
+#endif
+    std::set<std::string, std::less<>> warned;
 };
 
 SettingsState& State() {
@@ -71,7 +79,42 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// Lets a real value through; a placeholder is refused or warned about, as the policy says.
+std::optional<std::string> Checked(SettingsState& state, std::string_view key, std::string value,
+                                   std::string_view where, std::string* error) {
+    if (!value.starts_with(kPlaceholderPrefix)) {
+        return value;
+    }
+    const std::string setting(key);
+    if (state.policy == PlaceholderPolicy::kRefuse) {
+        const std::string reason = std::string(where) + ": setting '" + setting +
+                                   "' is a placeholder; a release build needs the value issued for this game "
+                                   "(-DTOLLIP_BUILD_SETTINGS_OVERRIDES=\"" +
+                                   setting + "=...\")";
+        std::cerr << "tollip: " << reason << '\n';
+        if (error != nullptr) {
+            *error = reason;
+        }
+        return std::nullopt;
+    }
+    if (state.warned.insert(setting).second) {
+        Log::Warning(std::string(where) + ": setting '" + setting +
+                     "' is a placeholder; a release build refuses it");
+    }
+    return value;
+}
+
 }  // namespace
+
+void BuildSettings::SetPlaceholderPolicy(PlaceholderPolicy policy) {
+    SettingsState& state = State();
+    state.policy = policy;
+    state.warned.clear();
+}
+
+PlaceholderPolicy BuildSettings::placeholderPolicy() {
+    return State().policy;
+}
 
 void BuildSettings::SetContentDirectory(std::string directory) {
     SettingsState& state = State();
@@ -106,7 +149,7 @@ void BuildSettings::SetOverrides(std::string_view pairs) {
 std::optional<std::string> BuildSettings::Get(std::string_view key, std::string* error) {
     SettingsState& state = State();
     if (const auto overridden = state.overrides.find(key); overridden != state.overrides.end()) {
-        return overridden->second;
+        return Checked(state, key, overridden->second, "build settings override", error);
     }
     if (!state.loaded) {
         Load(state);
@@ -127,7 +170,7 @@ std::optional<std::string> BuildSettings::Get(std::string_view key, std::string*
     if (!found->is_string()) {
         return fail(SettingsPath(state) + ": setting '" + std::string(key) + "' is not a string");
     }
-    return found->get<std::string>();
+    return Checked(state, key, found->get<std::string>(), SettingsPath(state), error);
 }
 
 std::optional<std::string> BuildSettings::StorePageUrl(std::string* error) {

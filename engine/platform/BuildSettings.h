@@ -4,6 +4,11 @@
 // hold as literals. They are read from <content dir>/build_settings.json, a flat JSON object of
 // strings (comments allowed); the build may override any of them (the CMake cache variable
 // TOLLIP_BUILD_SETTINGS_OVERRIDES, which the application hands to SetOverrides).
+//
+// The shipped file holds placeholders, values starting with "PLACEHOLDER", so that a build which
+// forgot its overrides cannot start a service with something that looks real. A release build
+// refuses them: Get fails naming the setting, and says so on standard error too, since a
+// release build's log is off. A development build warns once per setting and hands them out.
 
 #include <optional>
 #include <string>
@@ -20,8 +25,19 @@ inline constexpr std::string_view kPackageId = "package_id";
 inline constexpr std::string_view kStorePageAddress = "store_page_address";
 }  // namespace build_setting
 
+inline constexpr std::string_view kPlaceholderPrefix = "PLACEHOLDER";
+
+enum class PlaceholderPolicy {
+    kWarnOnce,  // development builds
+    kRefuse,    // release builds
+};
+
 class BuildSettings {
   public:
+    // The build's own policy unless told otherwise; setting it forgets which warnings were given.
+    static void SetPlaceholderPolicy(PlaceholderPolicy policy);
+    static PlaceholderPolicy placeholderPolicy();
+
     // The content folder the file is read from ("content" until told). Forgets what was read.
     static void SetContentDirectory(std::string directory);
     static const std::string& contentDirectory();
@@ -31,7 +47,7 @@ class BuildSettings {
     static void SetOverrides(std::string_view pairs);
 
     // The value of `key`, or empty with a reason naming the file (missing file, malformed JSON
-    // with its line, missing key, or a value that is not a string).
+    // with its line, missing key, a value that is not a string, or a refused placeholder).
     static std::optional<std::string> Get(std::string_view key, std::string* error = nullptr);
 
     // The store page of this game: the store page address with the package id as "id".

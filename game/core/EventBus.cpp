@@ -1,6 +1,9 @@
 #include "game/core/EventBus.h"
 
 #include <algorithm>
+#include <cassert>
+
+#include "engine/core/Log.h"
 
 namespace tollip::game {
 
@@ -12,33 +15,54 @@ EventData::EventData(std::type_index messageClass) {
     }
 }
 
-void EventManager::Listen(EventKey key, Object* listener, const MethodInfo* method) {
-    auto byKey =
-        std::find_if(dic.begin(), dic.end(), [key](const auto& entry) { return entry.first == key; });
-    if (byKey == dic.end()) {
-        dic.push_back({key, {}});
-        byKey = dic.end() - 1;
+namespace {
+const char* KeyName(EventKey key) {
+    switch (key) {
+        case EventKey::AssignPlayer:
+            return "AssignPlayer";
+        case EventKey::CheckpointEndgame:
+            return "CheckpointEndgame";
+        case EventKey::Endgame:
+            return "Endgame";
+        case EventKey::LoadScene:
+            return "LoadScene";
+        case EventKey::LoadLevel:
+            return "LoadLevel";
     }
-    auto& listeners = byKey->second;
-    // Matched by identity and liveness, so a new object at a freed address starts its own entry.
-    auto entry = std::find_if(listeners.begin(), listeners.end(), [listener](const ListenerEntry& e) {
-        return e.listener == listener && e.alive.get() == listener;
-    });
-    if (entry == listeners.end()) {
-        listeners.push_back({listener, Ref<Object>(listener), {}});
-        entry = listeners.end() - 1;
+    return "?";
+}
+}  // namespace
+
+EventManager::Listeners* EventManager::Find(EventKey key) {
+    const auto byKey =
+        std::find_if(dic.begin(), dic.end(), [key](const auto& entry) { return entry.first == key; });
+    return byKey == dic.end() ? nullptr : &byKey->second;
+}
+
+void EventManager::Add(EventKey key, ListenerEntry listener, const MethodInfo* method) {
+    assert(method != nullptr && method->call && "a listening method comes from a type description");
+    Listeners* listeners = Find(key);
+    if (listeners == nullptr) {
+        listeners = &dic.emplace_back(key, Listeners{}).second;
+    }
+    // Matched by identity and, for behaviours, liveness: a new object at a freed address starts
+    // its own entry.
+    auto entry = std::find_if(listeners->begin(), listeners->end(),
+                              [&listener](const ListenerEntry& e) { return e.Is(listener.self); });
+    if (entry == listeners->end()) {
+        listeners->push_back(std::move(listener));
+        entry = listeners->end() - 1;
     }
     entry->methods.push_back(method);
 }
 
-void EventManager::Remove(EventKey key, Object* listener, const MethodInfo* method) {
-    const auto byKey =
-        std::find_if(dic.begin(), dic.end(), [key](const auto& entry) { return entry.first == key; });
-    if (byKey == dic.end()) {
+void EventManager::Take(EventKey key, const void* listener, const MethodInfo* method) {
+    Listeners* listeners = Find(key);
+    if (listeners == nullptr) {
         return;
     }
-    for (ListenerEntry& entry : byKey->second) {
-        if (entry.listener != listener || entry.alive.get() != listener) {
+    for (ListenerEntry& entry : *listeners) {
+        if (!entry.Is(listener)) {
             continue;
         }
         const auto found = std::find(entry.methods.begin(), entry.methods.end(), method);
@@ -49,32 +73,59 @@ void EventManager::Remove(EventKey key, Object* listener, const MethodInfo* meth
     }
 }
 
-void EventManager::Push(EventKey key, const std::vector<Argument>& datas) {
-    const auto byKey =
-        std::find_if(dic.begin(), dic.end(), [key](const auto& entry) { return entry.first == key; });
-    if (byKey == dic.end()) {
-        return;
+void EventManager::Listen(EventKey key, Object* listener, const MethodInfo* method) {
+    Add(key, {listener, Ref<Object>(listener), true, {}}, method);
+}
+
+void EventManager::Remove(EventKey key, Object* listener, const MethodInfo* method) {
+    Take(key, listener, method);
+}
+
+void EventManager::ListenPlain(EventKey key, void* listener, const MethodInfo* method) {
+    Add(key, {listener, Ref<Object>(), false, {}}, method);
+}
+
+void EventManager::RemovePlain(EventKey key, void* listener, const MethodInfo* method) {
+    Take(key, listener, method);
+}
+
+bool EventManager::Push(EventKey key, const std::vector<Argument>& datas) {
+    const Listeners* found = Find(key);
+    if (found == nullptr) {
+        return true;
     }
     // A listener may register or remove others while we publish; walk a copy.
-    const std::vector<ListenerEntry> listeners = byKey->second;
-    const Argument argument = datas.empty() ? Argument() : datas.front();
+    const Listeners listeners = *found;
     for (const ListenerEntry& entry : listeners) {
         for (const MethodInfo* method : entry.methods) {
             // An object destroyed since it registered is no longer there to call.
-            if (Object* target = entry.alive.get()) {
-                method->invoke(*target, argument);
+            if (entry.isBehaviour && !entry.alive) {
+                break;
+            }
+            std::string error;
+            if (!method->call(entry.self, datas, error)) {
+                const std::string type = method->declaringType != nullptr ? method->declaringType->name : "";
+                Log::Error(std::string("event ") + KeyName(key) + ": " + type + "." + method->name +
+                               " cannot take what was published (" + error + "); the publication stops",
+                           entry.isBehaviour ? entry.alive.get() : nullptr);
+                return false;
             }
         }
     }
+    return true;
 }
 
 std::vector<const MethodInfo*> EventManager::MethodsOf(EventKey key, const Object* listener) const {
+    return MethodsOf(key, static_cast<const void*>(listener));
+}
+
+std::vector<const MethodInfo*> EventManager::MethodsOf(EventKey key, const void* plainListener) const {
     for (const auto& [entryKey, listeners] : dic) {
         if (entryKey != key) {
             continue;
         }
         for (const ListenerEntry& entry : listeners) {
-            if (entry.listener == listener) {
+            if (entry.self == plainListener) {
                 return entry.methods;
             }
         }
@@ -107,6 +158,20 @@ void RegisterListeners(Object& object, const TypeInfo* type) {
 void UnregisterListeners(Object& object, const TypeInfo* type) {
     ForEachAnnotatedMethod(type, [&object](EventKey key, const MethodInfo* method) {
         EventManager::Instance().Remove(key, &object, method);
+    });
+}
+
+// The bus itself is a plain singleton but undescribed, so making it registers nothing and never
+// asks for the bus while it is being made.
+void RegisterPlainListeners(void* self, std::type_index type) {
+    ForEachAnnotatedMethod(TypeRegistry::Get().Find(type), [self](EventKey key, const MethodInfo* method) {
+        EventManager::Instance().ListenPlain(key, self, method);
+    });
+}
+
+void UnregisterPlainListeners(void* self, std::type_index type) {
+    ForEachAnnotatedMethod(TypeRegistry::Get().Find(type), [self](EventKey key, const MethodInfo* method) {
+        EventManager::Instance().RemovePlain(key, self, method);
     });
 }
 

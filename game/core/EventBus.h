@@ -2,7 +2,8 @@
 // The declarative event bus. A method listens for a key by carrying an EventAttribute annotation
 // in its class's type description; its object registers every such method when it becomes
 // enabled (behaviours) or when it is built (plain objects), and unregisters when it goes away.
-// Publishing a key calls every listening method with the published arguments.
+// Publishing a key calls every listening method with the published elements as its arguments.
+// Plain classes listen through EventClass (EventClass.h), behaviours through EventBehaviour.
 
 #include <string>
 #include <typeindex>
@@ -12,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/meta/TypeRegistry.h"
 #include "engine/meta/Value.h"
+#include "game/core/EventClass.h"
 #include "game/core/Singleton.h"
 
 namespace tollip::game {
@@ -21,7 +23,6 @@ enum class EventKey { AssignPlayer = 0, CheckpointEndgame = 1, Endgame = 2, Load
 // Annotation kinds, as they appear in type descriptions.
 inline constexpr const char* kEventAttribute = "EventAttribute";
 inline constexpr const char* kContDestroyOnloadAttribute = "ContDestroyOnloadAttribute";
-inline constexpr const char* kPlayerPrefAttribute = "PlayerPrefAttribute";
 
 // The annotation a listening method (or a message class) carries; no argument means key 0.
 inline Annotation EventAttribute(EventKey key = EventKey::AssignPlayer) {
@@ -49,30 +50,44 @@ class EventMessage : public EventData {
     EventMessage() : EventData(std::type_index(typeid(Self))) {}
 };
 
-// One listening method of one object.
-struct EventListener {
-    Object* object = nullptr;  // the listener's identity
-    const MethodInfo* method = nullptr;
-};
-
 // The bus is a plain singleton: created on first use, it lives for the whole run.
 class EventManager : public Singleton<EventManager> {
   public:
+    // A behaviour's method. Once the behaviour's object is destroyed it is no longer called.
     void Listen(EventKey key, Object* listener, const MethodInfo* method);
     void Remove(EventKey key, Object* listener, const MethodInfo* method);
-    void Push(EventKey key, const std::vector<Argument>& datas);
+    // A plain object's method (`listener` as the registry's calls take it); the object removes
+    // its methods before it goes away.
+    void ListenPlain(EventKey key, void* listener, const MethodInfo* method);
+    void RemovePlain(EventKey key, void* listener, const MethodInfo* method);
+
+    // Calls every listening method of `key` with the elements of `datas` as its arguments, in
+    // order of registration. A method that cannot take them stops the publication: it is logged,
+    // the methods after it are not called and Push returns false. True otherwise, also when
+    // nobody listens.
+    bool Push(EventKey key, const std::vector<Argument>& datas);
 
     // For inspection: the methods `listener` has registered for `key`, in order.
     std::vector<const MethodInfo*> MethodsOf(EventKey key, const Object* listener) const;
+    std::vector<const MethodInfo*> MethodsOf(EventKey key, const void* plainListener) const;
 
   private:
     struct ListenerEntry {
-        Object* listener = nullptr;
-        Ref<Object> alive;
+        void* self = nullptr;  // as MethodInfo::call takes it
+        Ref<Object> alive;     // behaviours only: null once destroyed
+        bool isBehaviour = false;
         std::vector<const MethodInfo*> methods;
+
+        bool Is(const void* listener) const { return self == listener && (!isBehaviour || alive); }
     };
+    using Listeners = std::vector<ListenerEntry>;
+
+    void Add(EventKey key, ListenerEntry listener, const MethodInfo* method);
+    void Take(EventKey key, const void* listener, const MethodInfo* method);
+    Listeners* Find(EventKey key);
+
     // Ordered by first registration, as insertion order matters to publishing.
-    std::vector<std::pair<EventKey, std::vector<ListenerEntry>>> dic;
+    std::vector<std::pair<EventKey, Listeners>> dic;
 };
 
 // Walks the type description of `object` and registers (or removes) each annotated method.

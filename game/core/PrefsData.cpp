@@ -5,6 +5,10 @@
 
 namespace tollip::game {
 
+Annotation PlayerPrefAttribute::ToAnnotation() const {
+    return Annotation{"PlayerPrefAttribute", static_cast<int>(key), false};
+}
+
 int32_t IntPref::Get() const {
     return PlayerPrefs::GetInt(key, defaultValue);
 }

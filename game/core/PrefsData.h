@@ -23,6 +23,10 @@
 
 #include "engine/core/Component.h"
 
+namespace tollip {
+struct Annotation;
+}  // namespace tollip
+
 namespace tollip::game {
 
 // An integer entry of the key table.
@@ -51,6 +55,16 @@ struct StringPref {
 
     std::string Get() const;
     void Set(std::string_view value) const;
+};
+
+// Marks a preference-backed member where a class is described. Declared for that use: nothing
+// reads it, and its key enumeration has no values yet.
+struct PlayerPrefAttribute {
+    enum class Key {};
+    Key key{};
+
+    // As a type description carries it, kind "PlayerPrefAttribute".
+    Annotation ToAnnotation() const;
 };
 
 // The whole key table. Entries are named after their keys.

@@ -1,12 +1,13 @@
 #pragma once
 // Singleton<T>: a plain object made with its parameterless constructor on first use, living for
-// the whole run. Annotated methods of plain classes are not described by the type registry, so
-// their listener registration finds nothing to register.
+// the whole run. Being an EventClass, its described annotated methods listen to the event bus.
+
+#include "game/core/EventClass.h"
 
 namespace tollip::game {
 
 template <class T>
-class Singleton {
+class Singleton : public EventClass<T> {
   public:
     static T& Instance() {
         if (instance == nullptr) {
@@ -15,7 +16,6 @@ class Singleton {
         }
         return *instance;
     }
-    virtual ~Singleton() = default;
     virtual void Init() {}
 
   private:

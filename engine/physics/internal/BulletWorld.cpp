@@ -767,7 +767,11 @@ void BulletWorld::ApplyDrag(float seconds) {
         }
         record->velocityBeforeStep = FromBullet(body.getLinearVelocity());
         if (settings.drag() > 0.0f) {
-            body.setLinearVelocity(body.getLinearVelocity() / (1.0f + seconds * settings.drag()));
+            const btScalar kept = 1.0f / (1.0f + seconds * settings.drag());
+            const btVector3& velocity = body.getLinearVelocity();
+            body.setLinearVelocity(settings.dragVertical()
+                                       ? velocity * kept
+                                       : btVector3(velocity.x() * kept, velocity.y(), velocity.z() * kept));
         }
         if (settings.angularDrag() > 0.0f) {
             body.setAngularVelocity(body.getAngularVelocity() / (1.0f + seconds * settings.angularDrag()));

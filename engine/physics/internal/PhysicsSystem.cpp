@@ -1,5 +1,6 @@
 #include "engine/physics/internal/PhysicsSystem.h"
 
+#include "engine/assets/Layers.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,10 @@ namespace {
 // other modules' fixed-step work.
 const bool kRegistered = RegisterWorldSystem(100, [] { return std::make_unique<PhysicsSystem>(); });
 }  // namespace
+
+PhysicsSystem::PhysicsSystem() {
+    Time::SetFixedDeltaTime(Layers().fixedTimestep());
+}
 
 void PhysicsSystem::OnFixedStep() {
     bullet.Step(Time::fixedDeltaTime());

@@ -11,6 +11,8 @@ class Component;
 
 class PhysicsSystem final : public WorldSystem {
   public:
+    // Starts the world's clock on the content's physics step.
+    PhysicsSystem();
     void OnFixedStep() override;
     void OnObjectDestroyed(GameObject& object) override { bullet.ForgetObject(object); }
 

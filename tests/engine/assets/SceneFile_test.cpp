@@ -211,9 +211,11 @@ TEST(Layers, NamesMasksTagsAndCollisionsComeFromTheLayersFile) {
     const TempContent content(Files{{"layers.json", R"({
   "layers": { "8": "whatIsGround", "9": "Enemy" },
   "tags": ["Door"],
-  "ignoreCollisions": [["Enemy", "UI"]]
+  "ignoreCollisions": [["Enemy", "UI"]],
+  "fixedTimestep": 0.01
 })"}});
     content.Use();
+    EXPECT_FLOAT_EQ(Layers().fixedTimestep(), 0.01f);
     EXPECT_EQ(LayerMask::NameToLayer("whatIsGround"), 8);
     EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
     EXPECT_EQ(LayerMask::NameToLayer("Nothing"), -1);
@@ -234,6 +236,8 @@ TEST(Layers, NamesMasksTagsAndCollisionsComeFromTheLayersFile) {
         {R"({ "layers": { "8": "UI" } })", "layer name 'UI' is already layer 5"},
         {"{\n \"ignoreCollisions\": [[\"UI\", \"Nope\"]] }", "layers.json:2: unknown layer 'Nope'"},
         {R"({ "tagz": [] })", "unknown key 'tagz'"},
+        {R"({ "fixedTimestep": 0.5 })", "\"fixedTimestep\" is seconds of one physics step, 0.001 to 0.1"},
+        {R"({ "fixedTimestep": "fast" })", "\"fixedTimestep\" is seconds"},
         {"{ \"tags\": [1] ", "malformed JSON"},
     };
     for (const BadFile& bad : cases) {

@@ -121,7 +121,11 @@ namespace {
 
 class LifecycleOfLoadedObjects : public ::testing::Test {
   protected:
-    void SetUp() override { gHooks.clear(); }
+    // A step longer than a frame, so the first frame has none and the hooks read in frame order.
+    void SetUp() override {
+        gHooks.clear();
+        Time::SetFixedDeltaTime(0.02f);
+    }
     TestWorld test;
 };
 

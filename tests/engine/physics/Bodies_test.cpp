@@ -92,6 +92,24 @@ INSTANTIATE_TEST_SUITE_P(
                       SteadySpeedCase{"Acceleration", ForceMode::kAcceleration, 10.0f, 0.2f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Drag that is footing only brakes sideways motion the same and leaves falls to gravity.
+TEST_F(BodiesTest, DragOffTheVerticalBrakesSidewaysMotionButNotAFall) {
+    constexpr float kDrag = 10.0f;
+    Rigidbody* braked = Body(Box("Braked", {0, 100, 0}, Vec3(1.0f)));
+    Rigidbody* footed = Body(Box("Footed", {10, 100, 0}, Vec3(1.0f)));
+    for (Rigidbody* body : {braked, footed}) {
+        body->SetDrag(kDrag);
+        body->SetVelocity({5, 0, 0});
+    }
+    footed->SetDragVertical(false);
+    test.Seconds(1.0f);
+    EXPECT_LT(braked->velocity().x, 0.01f);
+    EXPECT_NEAR(footed->velocity().x, braked->velocity().x, 1e-5f);
+    EXPECT_NEAR(footed->velocity().y, -9.81f, 0.05f) << "a free fall";
+    // g * (1 + step * drag) / drag, about 1.2 m/s.
+    EXPECT_GT(braked->velocity().y, -1.5f) << "at the terminal speed of its drag";
+}
+
 TEST_F(BodiesTest, ExplosionPushesPiecesInsideItsRadiusAwayAndLeavesTheRest) {
     const Vec3 centre{0, 5, 0};
     struct Piece {

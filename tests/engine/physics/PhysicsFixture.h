@@ -7,6 +7,7 @@
 
 #include "engine/assets/Layers.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -44,7 +45,11 @@ class CallbackLog : public Behaviour {
 
 class PhysicsTest : public ::testing::Test {
   protected:
-    void SetUp() override { SetLayers(LayerTable()); }
+    // The built-in layers and physics step, whatever the game's content says.
+    void SetUp() override {
+        SetLayers(LayerTable());
+        Time::SetFixedDeltaTime(LayerTable().fixedTimestep());
+    }
     void TearDown() override { SetLayers(LayerTable()); }
 
     static GameObject* Box(const std::string& name, const Vec3& position, const Vec3& size,

@@ -101,6 +101,42 @@ TEST(BuildSettingsFile, OverridesWinAndTheStorePageCarriesThePackageId) {
     std::filesystem::remove_all(directory);
 }
 
+// The shipped placeholders: a release build refuses them naming the setting (on standard error
+// too, its log being off); a development build hands them out with one warning per setting.
+TEST(BuildSettingsFile, PlaceholdersAreRefusedByReleaseBuildsAndWarnedAboutOnceOtherwise) {
+    const PlaceholderPolicy buildsOwn = BuildSettings::placeholderPolicy();
+    ContentDirectory::Set(TOLLIP_SOURCE_DIR "/content");
+    const std::string_view issued[] = {build_setting::kAppOpenAdUnitId, build_setting::kMediationAppKey};
+    for (const PlaceholderPolicy policy : {PlaceholderPolicy::kWarnOnce, PlaceholderPolicy::kRefuse}) {
+        const bool refuse = policy == PlaceholderPolicy::kRefuse;
+        testing::TestWorld world;
+        BuildSettings::SetPlaceholderPolicy(policy);
+        for (const std::string_view key : issued) {
+            std::string error;
+            ::testing::internal::CaptureStderr();
+            const std::optional<std::string> first = BuildSettings::Get(key, &error);
+            const std::optional<std::string> second = BuildSettings::Get(key, &error);
+            const std::string stderrText = ::testing::internal::GetCapturedStderr();
+            const std::string named = "setting '" + std::string(key) + "' is a placeholder";
+            EXPECT_EQ(first.has_value(), !refuse) << key;
+            EXPECT_EQ(second.has_value(), !refuse) << key;
+            EXPECT_EQ(error.find(named) != std::string::npos, refuse) << key << ": " << error;
+            EXPECT_EQ(stderrText.find(named) != std::string::npos, refuse) << key << ": " << stderrText;
+            size_t warnings = 0;
+            for (const LogLine& line : world.logLines()) {
+                warnings += line.text.find(named) != std::string::npos ? 1 : 0;
+            }
+            EXPECT_EQ(warnings, refuse ? 0u : 1u) << key;
+        }
+        EXPECT_TRUE(BuildSettings::Get(build_setting::kPackageId)) << "values that are real pass";
+    }
+    BuildSettings::SetOverrides("mediation_app_key=123456789");
+    EXPECT_EQ(BuildSettings::Get(build_setting::kMediationAppKey), "123456789") << "the release's own value";
+    BuildSettings::SetOverrides("");
+    BuildSettings::SetPlaceholderPolicy(buildsOwn);
+    ContentDirectory::Set("content");
+}
+
 TEST(ApplicationServices, UrlsWithoutASchemeNeverReachTheOpenerAndVibrationIsRecorded) {
     Application::ClearOpenedUrls();
     EXPECT_TRUE(Application::OpenURL("https://store.example/details?id=a&b=c d"));

@@ -70,7 +70,9 @@ TEST(LaunchScenario, SplashLoadsHomeAndThePlayButtonSwitchesToPlayView) {
 
     const std::string command = std::string(TOLLIP_BINARY_DIR) + "/tollip --headless --content " +
                                 TOLLIP_SOURCE_DIR + "/content --data-dir " + directory.string() +
-                                " --script " + script.string() + " 2>&1";
+                                " --script " + script.string() +
+                                // pinned like every other run, so no answer depends on the machine
+                                " --clock \"2024-03-10 09:00:00\" --tz 0 --lang English --seed 1 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
