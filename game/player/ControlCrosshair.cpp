@@ -12,8 +12,8 @@
 #include "game/enemies/Birds.h"
 #include "game/missions/DoorNeedItem.h"
 #include "game/missions/Hints.h"
+#include "game/missions/Mission.h"
 #include "game/player/MainUi.h"
-#include "game/player/MissionLink.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerCues.h"
 #include "game/puzzles/ColorPuzzle.h"
@@ -46,6 +46,13 @@ const bool kRegistered = TypeRegistry::RegisterEnum<ItemHand>(
 
 void PlayPickItem() {
     PlayCue(&SoundControl::pick_item, 0.5f);
+}
+
+// What the player collects counts for the mission they are in, if any.
+void ReportToMission(GameObject& object) {
+    if (Mission::current) {
+        Mission::current->AddedItem(&object);
+    }
 }
 
 void SetActive(const Ref<GameObject>& object, bool active) {
@@ -107,7 +114,7 @@ void ControlCrosshair::CheckObject(GameObject* ObjectCol, bool fromBtnPick) {
     }
     if (Item* item = ObjectCol->GetComponent<Item>()) {
         CheckItem(*ObjectCol, *item);
-        MissionLink::AddedItem(*ObjectCol);
+        ReportToMission(*ObjectCol);
         PlayPickItem();
         RequestInterstitial(AdsAdapter::where::pick_up_item);
         return;
@@ -258,7 +265,7 @@ void ControlCrosshair::CollectDrone(GameObject& object) {
     if (MainUi::instance) {
         MainUi::instance->PickupDrone();
     }
-    MissionLink::AddedItem(object);
+    ReportToMission(object);
 }
 
 void ControlCrosshair::SwitchItem(ItemHand item) {

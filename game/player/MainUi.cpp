@@ -10,8 +10,8 @@
 #include "game/core/PrefsData.h"
 #include "game/core/Utils.h"
 #include "game/missions/Hints.h"
+#include "game/missions/MissionController.h"
 #include "game/player/ControlCrosshair.h"
-#include "game/player/MissionLink.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/ui/BasePopup.h"
@@ -72,8 +72,8 @@ bool LevelDroneOut() {
 }
 
 void ReturnControllerDrone() {
-    if (Drone* drone = MissionLink::ControllerDrone()) {
-        drone->ReturnDrone();
+    if (MissionController::instance && MissionController::instance->drone) {
+        MissionController::instance->drone->ReturnDrone();
     }
 }
 

@@ -13,8 +13,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/Utils.h"
 #include "game/missions/DoorNeedItem.h"
+#include "game/missions/Mission.h"
 #include "game/player/ControlCrosshair.h"
-#include "game/player/MissionLink.h"
 #include "game/player/PlayerCam.h"
 #include "game/player/PlayerCues.h"
 #include "game/player/PlayerMovement.h"
@@ -90,9 +90,9 @@ void PlayerController::Die() {
     }
     statePlayer = StatePlayer::Die;
     PlayCue(&SoundControl::player_die, 1.0f);
-    if (const std::optional<int> mission = MissionLink::CurrentMissionId()) {
+    if (Mission::current) {
         RequestInterstitial(AdsAdapter::where::player_dead);
-        const std::string id = std::to_string(*mission);
+        const std::string id = std::to_string(Mission::current->id);
         AdsAdapter::LogAFAndFB("mission_" + id + "_lose", id, id);
     }
 }

@@ -39,7 +39,6 @@ class DispatchTest : public PlayerTest {
     void SetUp() override {
         gHeard = &heard;
         Build();
-        MissionLink::standIn().currentMissionId = 3;
     }
     void TearDown() override { gHeard = nullptr; }
 
@@ -89,13 +88,13 @@ TEST_F(DispatchTest, AimedUseRunsTheFirstMatchingActionThenCollectsTouchOnlyColl
     };
     for (const Case& c : cases) {
         heard.clear();
-        MissionLink::standIn().addedItems.clear();
         GameObject* object = Make(c.parts);
+        const Mission& mission = InMission(3, {object});
         Crosshair().current_item = c.hand;
         Crosshair().CheckObject(object, c.aimed);
         EXPECT_EQ(heard, c.expected) << c.name;
         EXPECT_EQ(object->activeSelf(), !c.collected) << c.name;
-        EXPECT_EQ(MissionLink::standIn().addedItems.size(), c.collected ? 1u : 0u) << c.name;
+        EXPECT_EQ(mission.targets.size(), c.collected ? 1u : 2u) << c.name << ": reported to the mission";
         test.Frames(12);  // the pick-up sound ends
     }
 }
@@ -143,6 +142,9 @@ TEST_F(DispatchTest, TheDroneIsTakenOnceAndTheHudLearnsOfIt) {
     Drone::instance->onPickUp.AddListener([&raised] { ++raised; });
     GameObject* lying = GameObject::Create("DroneInLevel");
     lying->AddComponent<Drone>();
+    GameObject* second = GameObject::Create("AnotherDrone");
+    second->AddComponent<Drone>();
+    const Mission& mission = InMission(2, {lying, second});
 
     Crosshair().CheckObject(lying, false);
     EXPECT_EQ(raised, 1);
@@ -151,13 +153,11 @@ TEST_F(DispatchTest, TheDroneIsTakenOnceAndTheHudLearnsOfIt) {
     EXPECT_FALSE(flying->activeSelf());
     EXPECT_EQ(Crosshair().current_item, ItemHand::drone);
     EXPECT_TRUE(Hud().callDrone->gameObject().activeSelf());
-    EXPECT_EQ(MissionLink::standIn().addedItems.size(), 1u);
+    EXPECT_EQ(mission.targets.size(), 2u) << "reported to the mission";
 
-    GameObject* second = GameObject::Create("AnotherDrone");
-    second->AddComponent<Drone>();
     Crosshair().CheckObject(second, false);
     EXPECT_EQ(raised, 1) << "a second drone object is ignored";
-    EXPECT_EQ(MissionLink::standIn().addedItems.size(), 1u);
+    EXPECT_EQ(mission.targets.size(), 2u);
 }
 
 // A box straight ahead of the camera, at a distance.

@@ -20,9 +20,9 @@
 #include "engine/platform/Haptics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/SoundControl.h"
+#include "game/missions/Mission.h"
 #include "game/player/ControlCrosshair.h"
 #include "game/player/MainUi.h"
-#include "game/player/MissionLink.h"
 #include "game/player/PlayerCam.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
@@ -47,7 +47,7 @@ class PlayerTest : public ::testing::Test {
   protected:
     PlayerTest() {
         PlayerPrefs::UseInMemory();
-        MissionLink::standIn() = {};
+        Mission::current = {};
         Haptics::ClearHistory();
         Screen::SetResolution(1080, 1920);
         InputFeed::ReleaseAll();
@@ -56,7 +56,7 @@ class PlayerTest : public ::testing::Test {
     ~PlayerTest() override {
         InputFeed::HoldJoystick(std::nullopt);
         PlayerPrefs::UseInMemory();
-        MissionLink::standIn() = {};
+        Mission::current = {};
         Time::SetTimeScale(1.0f);
     }
 
@@ -88,6 +88,20 @@ class PlayerTest : public ::testing::Test {
         ASSERT_TRUE(MainUi::instance);
         ASSERT_TRUE(ControlCrosshair::instance);
         sound = SoundControl::instance.get();
+    }
+
+    // The player has entered mission `id`, which still needs `needs` (and a last thing besides,
+    // so collecting them never completes it).
+    Mission& InMission(int id, const std::vector<GameObject*>& needs = {}) {
+        auto* mission = GameObject::Create("Mission_" + std::to_string(id))->AddComponent<Mission>();
+        mission->id = id;
+        for (GameObject* need : needs) {
+            mission->needs.emplace_back(need);
+        }
+        mission->needs.emplace_back(GameObject::Create("LastNeed"));
+        mission->targets = mission->needs;
+        Mission::current = Ref<Mission>(mission);
+        return *mission;
     }
 
     GameObject& Body() const { return PlayerController::instance->gameObject(); }

@@ -38,7 +38,7 @@ class DeathTest : public PlayerTest {
 
 TEST_F(DeathTest, TwoDeathsWithinThreeSecondsDieOnceAndTheSplashFollowsInRealTime) {
     test.Seconds(8.0f);  // the facade lets the first interstitial of a run through after 7 s
-    MissionLink::standIn().currentMissionId = 12;
+    InMission(12);
 
     Controller().Die();
     // Twenty seconds of game time in one real second: a second request would pass the facade's
