@@ -12,8 +12,10 @@
 namespace tollip {
 namespace {
 
-const bool kRegistered = TypeRegistry::Register<Canvas>(
-    "Canvas", [](auto& type) { type.Field("sortingOrder", &Canvas::sortingOrder); });
+const bool kRegistered = TypeRegistry::Register<Canvas>("Canvas", [](auto& type) {
+    type.Field("sortingOrder", &Canvas::sortingOrder);
+    type.Field("overrideSorting", &Canvas::overrideSorting);
+});
 
 const bool kScaleModeRegistered = TypeRegistry::RegisterEnum<CanvasScaleMode>(
     "CanvasScaleMode", {{"ConstantPixelSize", static_cast<int>(CanvasScaleMode::kConstantPixelSize)},
@@ -35,6 +37,19 @@ const bool kScalerRegistered =
     });
 
 }  // namespace
+
+bool Canvas::SortsByItself() const {
+    if (overrideSorting) {
+        return true;
+    }
+    for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
+        const Canvas* above = t->gameObject().GetComponent<Canvas>();
+        if (above != nullptr && above->enabled()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 float Canvas::scaleFactor() const {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();

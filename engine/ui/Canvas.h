@@ -5,7 +5,9 @@
 // Canvases draw in ascending sortingOrder (equal orders in the order they were enabled); within
 // a canvas, parents before children and earlier siblings before later ones. What draws last is
 // on top, and the event system hits it first. A canvas under another canvas is laid out as part
-// of its parent.
+// of its parent and draws with it, unless it overrides sorting: then it is still laid out inside
+// its parent but draws, and is hit, as a canvas of its own at its own sortingOrder (a popup of a
+// low layer that must cover a higher one while it is open).
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -16,6 +18,11 @@ namespace tollip {
 class Canvas final : public Behaviour {
   public:
     int sortingOrder = 0;
+    // Only for a canvas under another: sort by this canvas's own order, not with its parent.
+    bool overrideSorting = false;
+
+    // Drawn as a canvas of its own: a root canvas, or a nested one that overrides sorting.
+    bool SortsByItself() const;
 
     // Pixels per canvas unit, from a CanvasScaler on this object (1 without one).
     float scaleFactor() const;

@@ -72,14 +72,10 @@ void Execute(GameObject* object, Call call) {
     }
 }
 
-bool IsRootCanvas(const Canvas& canvas) {
-    for (const Transform* t = canvas.transform().parent(); t != nullptr; t = t->parent()) {
-        const Canvas* above = t->gameObject().GetComponent<Canvas>();
-        if (above != nullptr && above->enabled()) {
-            return false;
-        }
-    }
-    return true;
+// A nested canvas that sorts by itself is a layer of its own, not part of its parent's.
+bool StartsOwnLayer(const GameObject& object) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && canvas->enabled() && canvas->overrideSorting;
 }
 
 Vec2 LocalScale2D(const GameObject& object) {
@@ -164,7 +160,7 @@ void EventSystem::RebuildIfDirty() {
     nodes_.clear();
     std::vector<Canvas*> ordered;
     for (Canvas* canvas : canvases_) {
-        if (canvas->IsAlive() && canvas->isActiveAndEnabled() && IsRootCanvas(*canvas)) {
+        if (canvas->IsAlive() && canvas->isActiveAndEnabled() && canvas->SortsByItself()) {
             ordered.push_back(canvas);
         }
     }
@@ -184,7 +180,9 @@ void EventSystem::AddSubtree(GameObject& object, int parent, const Canvas& canva
     nodes_.push_back(
         {&object, object.GetComponent<RectTransform>(), FirstEnabledGraphic(object), parent, &canvas});
     for (Transform* child : object.transform().children()) {
-        AddSubtree(child->gameObject(), index, canvas);
+        if (!StartsOwnLayer(child->gameObject())) {
+            AddSubtree(child->gameObject(), index, canvas);
+        }
     }
 }
 
@@ -194,7 +192,18 @@ void EventSystem::Layout() {
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const Node& node = nodes_[i];
         if (node.parent < 0) {
-            placed_[i] = {screen, Vec2(node.canvas->scaleFactor())};
+            // A nested canvas of its own layer is still placed inside its parents.
+            const Transform* above = node.object->transform().parent();
+            const std::optional<SinglePlacement> inside =
+                above != nullptr ? PlaceSingle(above->gameObject()) : std::nullopt;
+            if (inside && node.rect != nullptr) {
+                const Vec2 scale = LocalScale2D(*node.object);
+                placed_[i] = {node.rect->Place(inside->rect, inside->unitScale, scale),
+                              inside->unitScale * scale};
+            } else {
+                placed_[i] = inside ? Placed{inside->rect, inside->unitScale}
+                                    : Placed{screen, Vec2(node.canvas->scaleFactor())};
+            }
             continue;
         }
         const Placed& above = placed_[node.parent];

@@ -34,6 +34,7 @@ const bool kRegistered = TypeRegistry::Register<MainUi>("MainUi", [](auto& type)
     type.Method("CheckDrone", &MainUi::CheckDrone);
     type.Method("ActivePickup", &MainUi::ActivePickup);
     type.Method("ActiveSwitch", &MainUi::ActiveSwitch);
+    type.Method("ActiveQuestion", &MainUi::ActiveQuestion);
     type.Method("PickupDrone", &MainUi::PickupDrone);
     type.Method("CompleteDrone", &MainUi::CompleteDrone);
     type.Method("ClickJumpBtn", &MainUi::ClickJumpBtn);
@@ -142,6 +143,10 @@ void MainUi::ActivePickup(bool active) {
 
 void MainUi::ActiveSwitch(bool active) {
     Show(btnSwitch, active);
+}
+
+void MainUi::ActiveQuestion(bool active) {
+    Show(questionBtn, active);
 }
 
 void MainUi::PickupDrone() {

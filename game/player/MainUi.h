@@ -45,6 +45,9 @@ class MainUi : public Behaviour {
     void CheckDrone();
     void ActivePickup(bool active);
     void ActiveSwitch(bool active);
+    // Shows or hides the "?" button of the crafting help: hidden until a mission with a crafting
+    // machine shows it (an authored event of that mission), so it never explains what is not there.
+    void ActiveQuestion(bool active);
     void PickupDrone();
     void CompleteDrone();
     // Ends an attention animation: the animator off, `t` back to unit scale, and the image on its

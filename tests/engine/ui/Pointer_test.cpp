@@ -144,6 +144,45 @@ TEST_F(PointerTest, OnlyTheTopmostRaycastTargetIsHit) {
     EXPECT_EQ(underClicks, 4);
 }
 
+TEST_F(PointerTest, ANestedCanvasThatOverridesSortingCoversAHigherCanvasInsideItsParent) {
+    // The main canvas (order 0) holds a popup; a second canvas of order 2 has a button where the
+    // popup opens. Nested without its own order, the popup lies under that button.
+    GameObject* top = GameObject::Create("Top");
+    top->AddComponent<Canvas>()->sortingOrder = 2;
+    auto* topButton = ui.AddButton("topButton", top, {0, 0}, {600, 600}, {100, 100});
+    int topClicks = 0;
+    topButton->onClick.AddListener([&] { ++topClicks; });
+    GameObject* popup = ui.AddImage("popup", nullptr, {0, 0}, {550, 550}, {300, 300});
+    auto* popupCanvas = popup->AddComponent<Canvas>();
+    popupCanvas->sortingOrder = 10;
+    auto* inside = ui.AddButton("inside", popup, {0.5f, 0.5f}, {0, 0}, {40, 40});
+    int insideClicks = 0;
+    inside->onClick.AddListener([&] { ++insideClicks; });
+
+    ui.Tap({600, 600});
+    EXPECT_EQ(topClicks, 1);
+    EXPECT_EQ(insideClicks, 0);
+
+    // Sorting by its own order it covers the higher canvas, still placed inside its parent:
+    // its centre is where its rectangle in the main canvas puts it.
+    popupCanvas->overrideSorting = true;
+    popupCanvas->SetEnabled(false);
+    popupCanvas->SetEnabled(true);
+    ui.Tap({600, 600});
+    EXPECT_EQ(topClicks, 1);
+    EXPECT_EQ(insideClicks, 0);
+    ui.Tap({550, 550});
+    EXPECT_EQ(insideClicks, 1);
+    const std::vector<UiHit> hits = ui.events().RaycastAll({550, 550});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].object, &inside->gameObject());
+
+    // Closed, it takes nothing.
+    popup->SetActive(false);
+    ui.Tap({600, 600});
+    EXPECT_EQ(topClicks, 2);
+}
+
 TEST_F(PointerTest, ANonInteractableButtonBlocksButDoesNotClick) {
     auto* locked = ui.AddButton("locked", nullptr, {0, 0}, {600, 600}, {200, 200});
     int clicks = 0;
