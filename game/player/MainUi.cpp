@@ -227,9 +227,16 @@ void MainUi::ClickToCallDrone() {
     if (ControlCrosshair* crosshair = Crosshair()) {
         crosshair->SwitchItem(ItemHand::joystick);
     }
+    // A drone put back within the delay has nothing left to steer.
     const Ref<ButtonEffectLogic> steer = controlDrone;
     DelayedCall(
-        kControlDroneDelay, [steer] { Show(steer, true); }, true);
+        kControlDroneDelay,
+        [steer] {
+            if (!Drone::instance || Drone::instance->isWorking) {
+                Show(steer, true);
+            }
+        },
+        true);
 }
 
 void MainUi::ClickToMoveDrone() {

@@ -1,7 +1,8 @@
 #pragma once
-// The player's flying tool, one in the level. So far only what its callers reach: ownership (the
-// pick-up takes it; a mission that asks for it counts it as collected once owned) and the
-// orders of the HUD. The world mechanisms module gives it its flight, timers and contacts.
+// The player's flying tool, one in the level. So far what its callers reach: ownership (the
+// pick-up takes it; a mission that asks for it counts it as collected once owned), the call that
+// brings it down in front of the player and its work time, after which it puts itself away (the
+// HUD back in its call state). The world mechanisms module gives it its flight and contacts.
 // `instance` is filled by the mission controller when it is created.
 
 #include "engine/core/Component.h"
@@ -19,7 +20,13 @@ class Drone : public Behaviour {
     bool isPickedup = false;
     Vec3 target{0.0f};
 
-    // Brings the drone out in front of the player.
+    // How long a called drone works before it puts itself away.
+    static constexpr float kWorkSeconds = 20.0f;
+    // A called drone comes down from this high above the player, over this long.
+    static constexpr float kCallHeight = 10.0f;
+    static constexpr float kCallSeconds = 1.0f;
+
+    // Shows the drone above the player and brings it down in front of them; its work time starts.
     virtual void CallDroneFrontPlayer();
     // Sends the drone towards a point.
     virtual void SetUp(Vec3 Target);
@@ -27,6 +34,12 @@ class Drone : public Behaviour {
     virtual void ReturnDrone();
     // Only the first time: raises onPickUp, marks the drone owned and hides it.
     void IsPickUp();
+
+    void FixedUpdate() override;
+
+  private:
+    // Seconds of work left; no countdown while 0 or less.
+    float return_duration = 0.0f;
 };
 
 }  // namespace tollip::game
