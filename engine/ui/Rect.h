@@ -19,6 +19,11 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
     }
+    // Interiors meet; rectangles that only touch along an edge do not overlap.
+    bool Overlaps(const Rect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+               other.y < y + height;
+    }
     bool operator==(const Rect& other) const = default;
 };
 
