@@ -74,12 +74,21 @@ def box_room(prefix, x0, x1, z0, z1, south=(), north=(), west=(), east=(), roof=
     return parts
 
 
+def passage(prefix, x, z, width, length, closed_end=False):
+    """A straight walled passage going north from (x, z), open at its south end (and at its north
+    end unless `closed_end`): the way between two rooms, or the closed way on past the last one."""
+    return box_room(prefix, x - width / 2, x + width / 2, z, z + length, south=None,
+                    north=() if closed_end else None)
+
+
 def place(mechanism, name, position, scale=None, active=None, overrides=None):
-    """An instance of a mechanism prefab (content/prefabs/mechanisms/<mechanism>.json)."""
+    """An instance of a mechanism prefab: "Door" is content/prefabs/mechanisms/Door.json, a path such
+    as "kit/Barrel" names content/prefabs/kit/Barrel.json."""
     transform = {"position": position}
     if scale is not None:
         transform["scale"] = scale
-    obj = {"prefab": "prefabs/mechanisms/%s.json" % mechanism, "name": name, "transform": transform}
+    path = mechanism if "/" in mechanism else "mechanisms/" + mechanism
+    obj = {"prefab": "prefabs/%s.json" % path, "name": name, "transform": transform}
     if active is not None:
         obj["active"] = active
     if overrides:

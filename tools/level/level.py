@@ -3,7 +3,7 @@ the exit of the one before, and wires what crosses them: the mission list, the d
 doors, the creatures' player. It also holds the player, the HUD and the in-game canvas, the closed
 way on after the last room and the catch under the whole level."""
 
-from kit import box_room
+from kit import passage
 from rooms import ROOMS
 from rooms.hall import START
 
@@ -49,7 +49,7 @@ def _placement(index, room, origin):
 def _way_on(at):
     """The way on past the last room: a short passage, closed at its end until its room is built."""
     x, y, z = at
-    parts = box_room("", x - 1.5, x + 1.5, z, z + 6, south=None)
+    parts = passage("", x, z, 3, 6, closed_end=True)
     for part in parts:
         part["transform"]["position"][1] += y
     return {"name": "WayOn", "children": parts}
