@@ -29,6 +29,7 @@
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
+#include "game/GameTypes.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
         std::printf("%s", UsageText());
         return 0;
     }
+    tollip::game::RegisterGameTypes();
 
     std::ofstream logFile;
     if (!options.logFile.empty()) {

@@ -18,7 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/core/Menu.h"
+#include "game/ui/Menu.h"
 
 namespace {
 

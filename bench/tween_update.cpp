@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "game/GameTypes.h"
 
 namespace {
 
@@ -181,6 +182,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace tollip
 
 int main(int argc, char** argv) {
+    tollip::game::RegisterGameTypes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/GlyphCoverage.h"
 #include "engine/ui/UiFonts.h"
+#include "game/GameTypes.h"
 
 int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && std::string(argv[1]) == "--help")) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argc == 2 ? argv[1] : "content";
+    tollip::game::RegisterGameTypes();
     // The report is the output; building objects for the check must not add log noise.
     tollip::Log::SetStderrEnabled(false);
     std::string error;

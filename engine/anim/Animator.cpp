@@ -13,9 +13,6 @@
 namespace tollip {
 namespace {
 
-const bool kSystem = RegisterWorldSystem(
-    AnimatorSystem::kOrder, [] { return std::unique_ptr<WorldSystem>(std::make_unique<AnimatorSystem>()); });
-
 // Clip time is a running sum of frame times; an event or a pass end this close ahead counts as
 // reached, so that 30 frames of 1/60 s reach an event at 0.5 s on the thirtieth frame.
 constexpr float kReachTolerance = 1e-4f;
@@ -334,15 +331,16 @@ void AnimatorSystem::OnAnimate() {
     }
 }
 
-namespace {
+void RegisterAnimator() {
+    RegisterWorldSystem(AnimatorSystem::kOrder,
+                        [] { return std::unique_ptr<WorldSystem>(std::make_unique<AnimatorSystem>()); });
+    TypeRegistry::Register<Animator>("Animator", [](auto& type) {
+        type.Field("clips", &Animator::clips);
+        type.Field("defaultState", &Animator::defaultState);
+        type.Field("speed", &Animator::speed);
+        type.Field("unscaledTime", &Animator::unscaledTime);
+        type.Method("Play", &Animator::Play);
+    });
+}
 
-const bool kRegistered = TypeRegistry::Register<Animator>("Animator", [](auto& type) {
-    type.Field("clips", &Animator::clips);
-    type.Field("defaultState", &Animator::defaultState);
-    type.Field("speed", &Animator::speed);
-    type.Field("unscaledTime", &Animator::unscaledTime);
-    type.Method("Play", &Animator::Play);
-});
-
-}  // namespace
 }  // namespace tollip

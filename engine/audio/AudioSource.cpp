@@ -109,8 +109,8 @@ struct AudioSourceRegistration {
     }
 };
 
-namespace {
-const bool kRegistered = AudioSourceRegistration::Register();
-}  // namespace
+void RegisterAudioSource() {
+    AudioSourceRegistration::Register();
+}
 
 }  // namespace tollip

@@ -15,9 +15,9 @@ void AudioSystem::OnRender() {
     }
 }
 
-namespace {
-// Late in the render moment, after anything that starts sounds while drawing.
-const bool kRegistered = RegisterWorldSystem(900, [] { return std::make_unique<AudioSystem>(); });
-}  // namespace
+void RegisterAudioSystem() {
+    // Late in the render moment, after anything that starts sounds while drawing.
+    RegisterWorldSystem(900, [] { return std::make_unique<AudioSystem>(); });
+}
 
 }  // namespace tollip

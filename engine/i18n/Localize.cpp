@@ -7,23 +7,12 @@
 #include "engine/ui/Graphic.h"
 
 namespace tollip {
-namespace {
-
-const bool kRegistered = TypeRegistry::Register<Localize>("Localize", [](auto& type) {
-    type.Field("term", &Localize::term_);
-    type.Method("SetTerm", &Localize::SetTerm);
-    type.Method("OnLocalize", &Localize::OnLocalize);
-});
-
-}  // namespace
-
 void Localize::SetTerm(std::string_view term) {
     term_ = std::string(term);
     OnLocalize();
 }
 
 void Localize::OnLocalize() {
-    (void)kRegistered;
     Text* text = GetComponent<Text>();
     if (text == nullptr) {
         if (!warnedNoText_) {
@@ -58,6 +47,14 @@ void Localize::OnEnable() {
 void Localize::OnDisable() {
     LocalizationManager::RemoveListener(listenerId_);
     listenerId_ = 0;
+}
+
+void RegisterLocalize() {
+    TypeRegistry::Register<Localize>("Localize", [](auto& type) {
+        type.Field("term", &Localize::term_);
+        type.Method("SetTerm", &Localize::SetTerm);
+        type.Method("OnLocalize", &Localize::OnLocalize);
+    });
 }
 
 }  // namespace tollip

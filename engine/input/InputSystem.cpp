@@ -10,9 +10,6 @@
 namespace tollip {
 namespace {
 
-// Input comes first in its moment: the UI's event system reads the touches made here.
-const bool kRegistered = RegisterWorldSystem(-1000, [] { return std::make_unique<InputSystem>(); });
-
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -34,7 +31,6 @@ InputSystem* InputSystem::current() {
 }
 
 void InputSystem::OnInput() {
-    (void)kRegistered;
     primaryHeldBefore_ = primaryHeld_;
     std::erase_if(touches_, [](const Touch& touch) { return !touch.held(); });
     for (Touch& touch : touches_) {
@@ -275,6 +271,11 @@ void InputSystem::ReleaseAll() {
     mouseButtons_ = {};
     axes_ = {};
     heldMovement_.reset();
+}
+
+void RegisterInputSystem() {
+    // Input comes first in its moment: the UI's event system reads the touches made here.
+    RegisterWorldSystem(-1000, [] { return std::make_unique<InputSystem>(); });
 }
 
 }  // namespace tollip

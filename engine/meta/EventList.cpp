@@ -69,9 +69,6 @@ Object* FindMethodOwner(Object* target, const std::string& methodName, const Met
     return nullptr;
 }
 
-[[maybe_unused]] const bool kGameObjectRegistered = TypeRegistry::RegisterStruct<GameObject>(
-    "GameObject", [](auto& type) { type.Method("SetActive", &GameObject::SetActive); });
-
 }  // namespace
 
 bool FieldCodec<EventList>::Read(const nlohmann::json& value, EventList& out, LoadContext& ctx,
@@ -139,6 +136,11 @@ bool FieldCodec<EventList>::Read(const nlohmann::json& value, EventList& out, Lo
                          });
     }
     return true;
+}
+
+void RegisterEventList() {
+    TypeRegistry::RegisterStruct<GameObject>(
+        "GameObject", [](auto& type) { type.Method("SetActive", &GameObject::SetActive); });
 }
 
 }  // namespace tollip

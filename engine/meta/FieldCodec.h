@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/meta/LayerMaskField.h"
 
 namespace tollip {
 
@@ -289,6 +290,23 @@ struct FieldCodec<std::vector<T>> {
     static bool Read(const nlohmann::json& value, std::vector<T>& out, LoadContext& ctx, std::string& error) {
         return detail::ReadSequence(value, out, ctx, error);
     }
+};
+
+// A list of flags; the generic list reader cannot hand out references into the packed
+// std::vector<bool>, so it gets its own.
+template <>
+struct FieldCodec<std::vector<bool>> {
+    static std::string TypeName() { return "list of bool"; }
+    static bool Read(const nlohmann::json& value, std::vector<bool>& out, LoadContext& ctx,
+                     std::string& error);
+};
+
+// A set of layers: the mask's bits (a number), one layer name, or a list of layer names; a name
+// that is no layer of the project's table is an authoring error.
+template <>
+struct FieldCodec<LayerMaskField> {
+    static std::string TypeName() { return "layer mask"; }
+    static bool Read(const nlohmann::json& value, LayerMaskField& out, LoadContext& ctx, std::string& error);
 };
 
 }  // namespace tollip

@@ -3,15 +3,17 @@
 // fields, invocable methods and annotations. Scene loading builds components through it, event
 // lists call methods through it, and the event bus reads method annotations from it.
 //
-// Registration sits next to a class's definition, in its .cpp:
+// Registration sits next to a class's definition, in one Register function per .cpp, which its
+// folder's list calls (engine/EngineTypes.cpp, game/<folder>/<Folder>Types.cpp); nothing registers
+// from a static initialiser:
 //
-//   namespace {
-//   const bool kRegistered = TypeRegistry::Register<SingleDoor, Door>("SingleDoor", [](auto& type) {
-//       type.Field("speed", &SingleDoor::speed);
-//       type.Method("OpenDoor", &SingleDoor::OpenDoor);
-//       type.Method("SetLocked", &SingleDoor::SetLocked);          // one argument
-//       type.Method("Reset", &SingleDoor::Reset).Annotate({"EventAttribute", 3});
-//   });
+//   void RegisterDoors() {
+//       TypeRegistry::Register<SingleDoor, Door>("SingleDoor", [](auto& type) {
+//           type.Field("speed", &SingleDoor::speed);
+//           type.Method("OpenDoor", &SingleDoor::OpenDoor);
+//           type.Method("SetLocked", &SingleDoor::SetLocked);          // one argument
+//           type.Method("Reset", &SingleDoor::Reset).Annotate({"EventAttribute", 3});
+//       });
 //   }
 
 #include <functional>

@@ -11,20 +11,6 @@ namespace tollip {
 
 namespace {
 
-const bool kRegistered = TypeRegistry::Register<NavMeshAgent, Behaviour>("NavMeshAgent", [](auto& type) {
-    type.Field("speed", &NavMeshAgent::speed);
-    type.Field("acceleration", &NavMeshAgent::acceleration);
-    type.Field("angularSpeed", &NavMeshAgent::angularSpeed);
-    type.Field("stoppingDistance", &NavMeshAgent::stoppingDistance);
-    type.Field("autoBraking", &NavMeshAgent::autoBraking);
-    type.Field("radius", &NavMeshAgent::radius);
-    type.Field("height", &NavMeshAgent::height);
-    type.Field("baseOffset", &NavMeshAgent::baseOffset);
-    type.Field("updateRotation", &NavMeshAgent::updateRotation);
-    type.Field("isStopped", &NavMeshAgent::isStopped);
-    type.Method("ResetPath", &NavMeshAgent::ResetPath);
-});
-
 // How far from the mesh an agent, or a destination, may be and still be put on it.
 Vec3 Reach(const NavMeshAgent& agent) {
     return {agent.radius * 4.0f, agent.height * 2.0f, agent.radius * 4.0f};
@@ -197,6 +183,22 @@ void NavMeshAgent::Advance(float seconds) {
     transform().SetPosition(position_ + Vec3(0, baseOffset, 0));
     written_ = transform().position();
     Face(heading, seconds);
+}
+
+void RegisterNavMeshAgent() {
+    TypeRegistry::Register<NavMeshAgent, Behaviour>("NavMeshAgent", [](auto& type) {
+        type.Field("speed", &NavMeshAgent::speed);
+        type.Field("acceleration", &NavMeshAgent::acceleration);
+        type.Field("angularSpeed", &NavMeshAgent::angularSpeed);
+        type.Field("stoppingDistance", &NavMeshAgent::stoppingDistance);
+        type.Field("autoBraking", &NavMeshAgent::autoBraking);
+        type.Field("radius", &NavMeshAgent::radius);
+        type.Field("height", &NavMeshAgent::height);
+        type.Field("baseOffset", &NavMeshAgent::baseOffset);
+        type.Field("updateRotation", &NavMeshAgent::updateRotation);
+        type.Field("isStopped", &NavMeshAgent::isStopped);
+        type.Method("ResetPath", &NavMeshAgent::ResetPath);
+    });
 }
 
 }  // namespace tollip

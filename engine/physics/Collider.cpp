@@ -38,10 +38,6 @@ struct ColliderFields {
     }
 };
 
-namespace {
-const bool kRegistered = ColliderFields::Register();
-}  // namespace
-
 // --- Collider -----------------------------------------------------------------------------------
 
 void Collider::OnEnable() {
@@ -205,6 +201,10 @@ ColliderShape MeshCollider::Shape() const {
 
 TriangleMesh MeshCollider::LocalTriangles() const {
     return custom_ ? *custom_ : PrimitiveMesh(primitive_);
+}
+
+void RegisterCollider() {
+    ColliderFields::Register();
 }
 
 }  // namespace tollip

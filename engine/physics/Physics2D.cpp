@@ -27,8 +27,6 @@ struct Collider2DFields {
 
 namespace {
 
-const bool kRegistered = Collider2DFields::Register();
-
 struct Outline {
     Collider2D* collider = nullptr;
     Vec2 corners[4];
@@ -192,8 +190,6 @@ class Physics2DSystem final : public WorldSystem {
 };
 
 namespace {
-// After the 3D step, so that both kinds of trigger callbacks come in the same phase of the step.
-const bool kSystemRegistered = RegisterWorldSystem(110, [] { return std::make_unique<Physics2DSystem>(); });
 
 Physics2DSystem* SystemOf(const Component& component) {
     return component.gameObject().world().GetSystem<Physics2DSystem>();
@@ -236,6 +232,12 @@ void BoxCollider2D::WorldCorners(Vec2 (&corners)[4]) const {
         const Vec3 world = transform().TransformPoint(Vec3(local[i], 0.0f));
         corners[i] = Vec2(world.x, world.y);
     }
+}
+
+void RegisterPhysics2D() {
+    Collider2DFields::Register();
+    // After the 3D step, so that both kinds of trigger callbacks come in the same phase of the step.
+    RegisterWorldSystem(110, [] { return std::make_unique<Physics2DSystem>(); });
 }
 
 }  // namespace tollip

@@ -29,10 +29,6 @@ struct RigidbodyFields {
     }
 };
 
-namespace {
-const bool kRegistered = RigidbodyFields::Register();
-}  // namespace
-
 void Rigidbody::OnEnable() {
     if (BulletWorld* bullet = BulletOf(*this)) {
         bullet->AddBody(*this);
@@ -254,6 +250,10 @@ void Rigidbody::WakeUp() {
     if (record_ != nullptr) {
         record_->body->activate(true);
     }
+}
+
+void RegisterRigidbody() {
+    RigidbodyFields::Register();
 }
 
 }  // namespace tollip

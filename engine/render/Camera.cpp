@@ -99,21 +99,18 @@ void Camera::OnDisable() {
     }
 }
 
-namespace {
-
-const bool kEnumRegistered = TypeRegistry::RegisterEnum<CameraClearFlags>(
-    "CameraClearFlags", {{"SolidColor", 0}, {"Depth", 1}, {"DepthOnly", 1}, {"Nothing", 2}});
-
-const bool kRegistered = TypeRegistry::Register<Camera, Behaviour>("Camera", [](auto& type) {
-    type.Field("fieldOfView", &Camera::fieldOfView);
-    type.Field("nearClipPlane", &Camera::nearClipPlane);
-    type.Field("farClipPlane", &Camera::farClipPlane);
-    type.Field("depth", &Camera::depth);
-    type.Field("clearFlags", &Camera::clearFlags);
-    type.Field("backgroundColor", &Camera::backgroundColor);
-    type.Field("cullingMask", &Camera::cullingMask);
-});
-
-}  // namespace
+void RegisterCamera() {
+    TypeRegistry::RegisterEnum<CameraClearFlags>(
+        "CameraClearFlags", {{"SolidColor", 0}, {"Depth", 1}, {"DepthOnly", 1}, {"Nothing", 2}});
+    TypeRegistry::Register<Camera, Behaviour>("Camera", [](auto& type) {
+        type.Field("fieldOfView", &Camera::fieldOfView);
+        type.Field("nearClipPlane", &Camera::nearClipPlane);
+        type.Field("farClipPlane", &Camera::farClipPlane);
+        type.Field("depth", &Camera::depth);
+        type.Field("clearFlags", &Camera::clearFlags);
+        type.Field("backgroundColor", &Camera::backgroundColor);
+        type.Field("cullingMask", &Camera::cullingMask);
+    });
+}
 
 }  // namespace tollip

@@ -7,25 +7,23 @@
 #include "engine/tween/ColorAccess.h"
 
 namespace tollip {
-namespace {
+void RegisterColorTweenTargets() {
+    RegisterColorAccessFinder([](GameObject& object) {
+        Light* light = object.GetComponent<Light>();
+        if (light == nullptr) {
+            return ColorAccess{};
+        }
+        return ColorAccess{light, [light] { return light->color; },
+                           [light](Color color) { light->color = color; }};
+    });
+    RegisterColorAccessFinder([](GameObject& object) {
+        MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
+        if (renderer == nullptr) {
+            return ColorAccess{};
+        }
+        return ColorAccess{renderer, [renderer] { return renderer->material()->color(); },
+                           [renderer](Color color) { renderer->material()->SetColor(color); }};
+    });
+}
 
-const bool kLightColor = RegisterColorAccessFinder([](GameObject& object) {
-    Light* light = object.GetComponent<Light>();
-    if (light == nullptr) {
-        return ColorAccess{};
-    }
-    return ColorAccess{light, [light] { return light->color; },
-                       [light](Color color) { light->color = color; }};
-});
-
-const bool kMaterialColor = RegisterColorAccessFinder([](GameObject& object) {
-    MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
-    if (renderer == nullptr) {
-        return ColorAccess{};
-    }
-    return ColorAccess{renderer, [renderer] { return renderer->material()->color(); },
-                       [renderer](Color color) { renderer->material()->SetColor(color); }};
-});
-
-}  // namespace
 }  // namespace tollip

@@ -19,19 +19,16 @@ void Light::OnDisable() {
     }
 }
 
-namespace {
-
-const bool kEnumRegistered =
+void RegisterLight() {
     TypeRegistry::RegisterEnum<LightType>("LightType", {{"Spot", 0}, {"Directional", 1}, {"Point", 2}});
+    TypeRegistry::Register<Light, Behaviour>("Light", [](auto& type) {
+        // "type" names the component itself in scene files, so the kind of light is authored as "lightType".
+        type.Field("lightType", &Light::type);
+        type.Field("color", &Light::color);
+        type.Field("intensity", &Light::intensity);
+        type.Field("range", &Light::range);
+        type.Field("spotAngle", &Light::spotAngle);
+    });
+}
 
-const bool kRegistered = TypeRegistry::Register<Light, Behaviour>("Light", [](auto& type) {
-    // "type" names the component itself in scene files, so the kind of light is authored as "lightType".
-    type.Field("lightType", &Light::type);
-    type.Field("color", &Light::color);
-    type.Field("intensity", &Light::intensity);
-    type.Field("range", &Light::range);
-    type.Field("spotAngle", &Light::spotAngle);
-});
-
-}  // namespace
 }  // namespace tollip

@@ -58,8 +58,8 @@ struct LineRendererRegistration {
     }
 };
 
-namespace {
-const bool kRegistered = LineRendererRegistration::Register();
-}  // namespace
+void RegisterLineRenderer() {
+    LineRendererRegistration::Register();
+}
 
 }  // namespace tollip

@@ -185,10 +185,6 @@ MeshData BuildQuad() {
     return builder.Finish();
 }
 
-const bool kRegistered = TypeRegistry::RegisterEnum<PrimitiveType>(
-    "PrimitiveType",
-    {{"Cube", 0}, {"Sphere", 1}, {"Cylinder", 2}, {"Capsule", 3}, {"Plane", 4}, {"Quad", 5}});
-
 }  // namespace
 
 const MeshData& PrimitiveMesh(PrimitiveType type) {
@@ -196,6 +192,12 @@ const MeshData& PrimitiveMesh(PrimitiveType type) {
                                                    BuildCapsule(), BuildPlane(),  BuildQuad()};
     const auto index = static_cast<size_t>(type);
     return meshes[index < meshes.size() ? index : 0];
+}
+
+void RegisterMesh() {
+    TypeRegistry::RegisterEnum<PrimitiveType>(
+        "PrimitiveType",
+        {{"Cube", 0}, {"Sphere", 1}, {"Cylinder", 2}, {"Capsule", 3}, {"Plane", 4}, {"Quad", 5}});
 }
 
 }  // namespace tollip

@@ -96,28 +96,27 @@ struct MeshRendererRegistration {
     }
 };
 
-namespace {
-const bool kRegistered = MeshRendererRegistration::Register();
-
-// Clips recolour a renderer through its own copy of the material, so a creature's glowing eyes or
-// the death's veil never change the shared asset other renderers draw with.
-const bool kColorHook = SetMaterialColorAccess(
-    {[](GameObject& object, Color& color) {
-         const MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
-         if (renderer == nullptr || renderer->materialCount() == 0 || !renderer->sharedMaterial()) {
-             return false;
-         }
-         color = renderer->sharedMaterial()->color();
-         return true;
-     },
-     [](GameObject& object, const Color& color) {
-         MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
-         if (renderer == nullptr) {
-             return false;
-         }
-         renderer->material()->SetColor(color);
-         return true;
-     }});
-}  // namespace
+void RegisterMeshRenderer() {
+    MeshRendererRegistration::Register();
+    // Clips recolour a renderer through its own copy of the material, so a creature's glowing eyes or
+    // the death's veil never change the shared asset other renderers draw with.
+    SetMaterialColorAccess({[](GameObject& object, Color& color) {
+                                const MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
+                                if (renderer == nullptr || renderer->materialCount() == 0 ||
+                                    !renderer->sharedMaterial()) {
+                                    return false;
+                                }
+                                color = renderer->sharedMaterial()->color();
+                                return true;
+                            },
+                            [](GameObject& object, const Color& color) {
+                                MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
+                                if (renderer == nullptr) {
+                                    return false;
+                                }
+                                renderer->material()->SetColor(color);
+                                return true;
+                            }});
+}
 
 }  // namespace tollip

@@ -94,26 +94,25 @@ void ParticleSystem::Update() {
     }
 }
 
-namespace {
+void RegisterParticleSystem() {
+    TypeRegistry::Register<ParticleSystem, Behaviour>("ParticleSystem", [](auto& type) {
+        type.Field("duration", &ParticleSystem::duration);
+        type.Field("looping", &ParticleSystem::looping);
+        type.Field("playOnAwake", &ParticleSystem::playOnAwake);
+        type.Field("startLifetime", &ParticleSystem::startLifetime);
+        type.Field("startSpeed", &ParticleSystem::startSpeed);
+        type.Field("startSize", &ParticleSystem::startSize);
+        type.Field("startColor", &ParticleSystem::startColor);
+        type.Field("emissionRate", &ParticleSystem::emissionRate);
+        type.Field("burstCount", &ParticleSystem::burstCount);
+        type.Field("spreadAngle", &ParticleSystem::spreadAngle);
+        type.Field("gravityModifier", &ParticleSystem::gravityModifier);
+        type.Field("maxParticles", &ParticleSystem::maxParticles);
+        type.Method("Play", &ParticleSystem::Play);
+        type.Method("Stop", &ParticleSystem::Stop);
+        type.Method("Clear", &ParticleSystem::Clear);
+        type.Method("Emit", &ParticleSystem::Emit);
+    });
+}
 
-const bool kRegistered = TypeRegistry::Register<ParticleSystem, Behaviour>("ParticleSystem", [](auto& type) {
-    type.Field("duration", &ParticleSystem::duration);
-    type.Field("looping", &ParticleSystem::looping);
-    type.Field("playOnAwake", &ParticleSystem::playOnAwake);
-    type.Field("startLifetime", &ParticleSystem::startLifetime);
-    type.Field("startSpeed", &ParticleSystem::startSpeed);
-    type.Field("startSize", &ParticleSystem::startSize);
-    type.Field("startColor", &ParticleSystem::startColor);
-    type.Field("emissionRate", &ParticleSystem::emissionRate);
-    type.Field("burstCount", &ParticleSystem::burstCount);
-    type.Field("spreadAngle", &ParticleSystem::spreadAngle);
-    type.Field("gravityModifier", &ParticleSystem::gravityModifier);
-    type.Field("maxParticles", &ParticleSystem::maxParticles);
-    type.Method("Play", &ParticleSystem::Play);
-    type.Method("Stop", &ParticleSystem::Stop);
-    type.Method("Clear", &ParticleSystem::Clear);
-    type.Method("Emit", &ParticleSystem::Emit);
-});
-
-}  // namespace
 }  // namespace tollip

@@ -13,12 +13,9 @@ void SceneLighting::OnEnable() {
     RenderSettings::environment() = settings;
 }
 
-namespace {
-
-const bool kEnumRegistered = TypeRegistry::RegisterEnum<FogMode>(
-    "FogMode", {{"Linear", 0}, {"Exponential", 1}, {"ExponentialSquared", 2}});
-
-const bool kRecordRegistered =
+void RegisterRenderSettings() {
+    TypeRegistry::RegisterEnum<FogMode>("FogMode",
+                                        {{"Linear", 0}, {"Exponential", 1}, {"ExponentialSquared", 2}});
     TypeRegistry::RegisterStruct<LightingEnvironment>("LightingEnvironment", [](auto& type) {
         type.Field("ambientLight", &LightingEnvironment::ambientLight);
         type.Field("fog", &LightingEnvironment::fog);
@@ -28,9 +25,8 @@ const bool kRecordRegistered =
         type.Field("fogStartDistance", &LightingEnvironment::fogStartDistance);
         type.Field("fogEndDistance", &LightingEnvironment::fogEndDistance);
     });
+    TypeRegistry::Register<SceneLighting, Behaviour>(
+        "SceneLighting", [](auto& type) { type.Field("settings", &SceneLighting::settings); });
+}
 
-const bool kRegistered = TypeRegistry::Register<SceneLighting, Behaviour>(
-    "SceneLighting", [](auto& type) { type.Field("settings", &SceneLighting::settings); });
-
-}  // namespace
 }  // namespace tollip

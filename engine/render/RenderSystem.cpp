@@ -209,9 +209,9 @@ void RenderSystem::GatherView(const Camera& camera, CameraView& view) {
     }
 }
 
-namespace {
-// Drawing comes after every other system of the render moment.
-const bool kRegistered = RegisterWorldSystem(1000, [] { return std::make_unique<RenderSystem>(); });
-}  // namespace
+void RegisterRenderSystem() {
+    // Drawing comes after every other system of the render moment.
+    RegisterWorldSystem(1000, [] { return std::make_unique<RenderSystem>(); });
+}
 
 }  // namespace tollip

@@ -4,13 +4,6 @@
 #include "engine/core/World.h"
 
 namespace tollip::sdk {
-namespace {
-
-// Early in the input moment, so SDK results are in before any behaviour's Update of the frame.
-const bool kRegistered = RegisterWorldSystem(-100, [] { return std::make_unique<SdkSystem>(); });
-
-}  // namespace
-
 SdkOptions& SdkOptions::Get() {
     static SdkOptions options;
     return options;
@@ -76,6 +69,11 @@ void SdkSystem::OnApplicationPause(bool paused) {
     if (SimulatedAppOpenAds* simulated = simulatedAppOpen()) {
         simulated->NotifyApplicationPaused(paused);
     }
+}
+
+void RegisterSdks() {
+    // Early in the input moment, so SDK results are in before any behaviour's Update of the frame.
+    RegisterWorldSystem(-100, [] { return std::make_unique<SdkSystem>(); });
 }
 
 }  // namespace tollip::sdk

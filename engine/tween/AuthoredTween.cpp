@@ -44,23 +44,22 @@ TweenHandle AuthoredTween::WithOptions(TweenHandle made) const {
         .SetDelay(delay);
 }
 
-namespace {
+void RegisterAuthoredTween() {
+    TypeRegistry::Register<AuthoredTween>("AuthoredTween", [](auto& type) {
+        type.Field("duration", &AuthoredTween::duration);
+        type.Field("speedBased", &AuthoredTween::speedBased);
+        type.Field("delay", &AuthoredTween::delay);
+        type.Field("ease", &AuthoredTween::ease);
+        type.Field("loops", &AuthoredTween::loops);
+        type.Field("loopType", &AuthoredTween::loopType);
+        type.Field("relative", &AuthoredTween::relative);
+        type.Field("ignoreTimeScale", &AuthoredTween::ignoreTimeScale);
+        type.Field("autoplay", &AuthoredTween::autoplay);
+        type.Method("Play", &AuthoredTween::Play);
+        type.Method("Pause", &AuthoredTween::Pause);
+        type.Method("Restart", &AuthoredTween::Restart);
+        type.Method("Kill", &AuthoredTween::Kill);
+    });
+}
 
-const bool kRegistered = TypeRegistry::Register<AuthoredTween>("AuthoredTween", [](auto& type) {
-    type.Field("duration", &AuthoredTween::duration);
-    type.Field("speedBased", &AuthoredTween::speedBased);
-    type.Field("delay", &AuthoredTween::delay);
-    type.Field("ease", &AuthoredTween::ease);
-    type.Field("loops", &AuthoredTween::loops);
-    type.Field("loopType", &AuthoredTween::loopType);
-    type.Field("relative", &AuthoredTween::relative);
-    type.Field("ignoreTimeScale", &AuthoredTween::ignoreTimeScale);
-    type.Field("autoplay", &AuthoredTween::autoplay);
-    type.Method("Play", &AuthoredTween::Play);
-    type.Method("Pause", &AuthoredTween::Pause);
-    type.Method("Restart", &AuthoredTween::Restart);
-    type.Method("Kill", &AuthoredTween::Kill);
-});
-
-}  // namespace
 }  // namespace tollip

@@ -159,12 +159,15 @@ std::vector<std::pair<std::string, int>> EaseTable() {
     return table;
 }
 
-const bool kRegistered = TypeRegistry::RegisterEnum<Ease>("Ease", EaseTable());
 }  // namespace
 
 const char* EaseName(Ease ease) {
     const int index = static_cast<int>(ease);
     return index >= 0 && index < kEaseCount ? kEaseNames[index] : "Unknown";
+}
+
+void RegisterEase() {
+    TypeRegistry::RegisterEnum<Ease>("Ease", EaseTable());
 }
 
 }  // namespace tollip

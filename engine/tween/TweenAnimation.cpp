@@ -48,17 +48,14 @@ void TweenAnimation::Complete() {
     tween_.Complete();
 }
 
-namespace {
-
-const bool kKinds = TypeRegistry::RegisterEnum<TweenAnimationKind>("TweenAnimationKind", {{"Move", 0},
-                                                                                          {"LocalMove", 1},
-                                                                                          {"Rotate", 2},
-                                                                                          {"LocalRotate", 3},
-                                                                                          {"Scale", 4},
-                                                                                          {"Color", 5},
-                                                                                          {"Fade", 6}});
-
-const bool kRegistered =
+void RegisterTweenAnimation() {
+    TypeRegistry::RegisterEnum<TweenAnimationKind>("TweenAnimationKind", {{"Move", 0},
+                                                                          {"LocalMove", 1},
+                                                                          {"Rotate", 2},
+                                                                          {"LocalRotate", 3},
+                                                                          {"Scale", 4},
+                                                                          {"Color", 5},
+                                                                          {"Fade", 6}});
     TypeRegistry::Register<TweenAnimation, AuthoredTween>("TweenAnimation", [](auto& type) {
         type.Field("kind", &TweenAnimation::kind);
         type.Field("endValue", &TweenAnimation::endValue);
@@ -66,6 +63,6 @@ const bool kRegistered =
         type.Field("endAlpha", &TweenAnimation::endAlpha);
         type.Method("Complete", &TweenAnimation::Complete);
     });
+}
 
-}  // namespace
 }  // namespace tollip

@@ -11,10 +11,6 @@ TweenRecord* Find(const TweenHandle& handle) {
     return manager != nullptr ? manager->Resolve(handle) : nullptr;
 }
 
-const bool kEnums =
-    TypeRegistry::RegisterEnum<LoopType>("LoopType", {{"Restart", 0}, {"Yoyo", 1}, {"Incremental", 2}}) &&
-    TypeRegistry::RegisterEnum<PathType>("PathType", {{"Linear", 0}, {"CatmullRom", 1}});
-
 }  // namespace
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
@@ -134,6 +130,11 @@ int TweenHandle::CompletedLoops() const {
 Object* TweenHandle::target() const {
     const TweenRecord* record = Find(*this);
     return record != nullptr ? record->extras->target : nullptr;
+}
+
+void RegisterTweenHandle() {
+    TypeRegistry::RegisterEnum<LoopType>("LoopType", {{"Restart", 0}, {"Yoyo", 1}, {"Incremental", 2}});
+    TypeRegistry::RegisterEnum<PathType>("PathType", {{"Linear", 0}, {"CatmullRom", 1}});
 }
 
 }  // namespace tollip

@@ -19,9 +19,6 @@ uint32_t gNextSerial = 1;
 World* gCachedWorld = nullptr;
 TweenManager* gCachedManager = nullptr;
 
-const bool kRegistered = RegisterWorldSystem(
-    TweenManager::kOrder, [] { return std::unique_ptr<WorldSystem>(std::make_unique<TweenManager>()); });
-
 Quat ToQuat(const Vec4& v) {
     Quat q;
     q.x = v.x;
@@ -507,6 +504,11 @@ int TweenManager::CountOf(const Object* target) const {
         }
     }
     return count;
+}
+
+void RegisterTweenManager() {
+    RegisterWorldSystem(TweenManager::kOrder,
+                        [] { return std::unique_ptr<WorldSystem>(std::make_unique<TweenManager>()); });
 }
 
 }  // namespace tollip

@@ -14,15 +14,14 @@ TweenHandle TweenPath::MakeTween() {
     return WithOptions(made);
 }
 
-namespace {
+void RegisterTweenPath() {
+    TypeRegistry::Register<TweenPath, AuthoredTween>("TweenPath", [](auto& type) {
+        type.Field("waypoints", &TweenPath::waypoints);
+        type.Field("pathType", &TweenPath::pathType);
+        type.Field("resolution", &TweenPath::resolution);
+        type.Field("lookAhead", &TweenPath::lookAhead);
+        type.Field("isLocal", &TweenPath::isLocal);
+    });
+}
 
-const bool kRegistered = TypeRegistry::Register<TweenPath, AuthoredTween>("TweenPath", [](auto& type) {
-    type.Field("waypoints", &TweenPath::waypoints);
-    type.Field("pathType", &TweenPath::pathType);
-    type.Field("resolution", &TweenPath::resolution);
-    type.Field("lookAhead", &TweenPath::lookAhead);
-    type.Field("isLocal", &TweenPath::isLocal);
-});
-
-}  // namespace
 }  // namespace tollip

@@ -7,19 +7,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace tollip {
-namespace {
-
-const bool kGraphicColors = RegisterColorAccessFinder([](GameObject& object) {
-    Graphic* graphic = object.GetComponent<Graphic>();
-    if (graphic == nullptr) {
-        return ColorAccess{};
-    }
-    return ColorAccess{graphic, [graphic] { return graphic->color; },
-                       [graphic](Color c) { graphic->color = c; }};
-});
-
-}  // namespace
-
 TweenHandle TweenColor(Graphic& graphic, const Color& to, float duration) {
     Graphic* target = &graphic;
     return TweenColor(
@@ -38,6 +25,17 @@ TweenHandle TweenAnchorPos(RectTransform& rect, const Vec2& to, float duration) 
     return TweenVector(
         target, [target] { return Vec3(target->anchoredPosition, 0.0f); },
         [target](Vec3 v) { target->anchoredPosition = Vec2(v.x, v.y); }, Vec3(to, 0.0f), duration);
+}
+
+void RegisterUiTweens() {
+    RegisterColorAccessFinder([](GameObject& object) {
+        Graphic* graphic = object.GetComponent<Graphic>();
+        if (graphic == nullptr) {
+            return ColorAccess{};
+        }
+        return ColorAccess{graphic, [graphic] { return graphic->color; },
+                           [graphic](Color c) { graphic->color = c; }};
+    });
 }
 
 }  // namespace tollip

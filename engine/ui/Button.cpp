@@ -5,20 +5,6 @@
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip {
-namespace {
-
-const bool kSelectableRegistered = TypeRegistry::Register<Selectable>("Selectable", [](auto& type) {
-    type.Field("interactable", &Selectable::interactable);
-    type.Field("targetGraphic", &Selectable::targetGraphic);
-});
-
-const bool kButtonRegistered = TypeRegistry::Register<Button, Selectable>("Button", [](auto& type) {
-    type.Field("onClick", &Button::onClick);
-    type.Method("Press", &Button::Press);
-});
-
-}  // namespace
-
 SelectionState Selectable::selectionState() const {
     if (!IsInteractable()) {
         return SelectionState::kDisabled;
@@ -30,7 +16,6 @@ SelectionState Selectable::selectionState() const {
 }
 
 void Selectable::OnPointerEnter(const PointerEvent&) {
-    (void)kSelectableRegistered;
     ++pointersInside_;
 }
 
@@ -52,7 +37,6 @@ void Selectable::OnDisable() {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    (void)kButtonRegistered;
     Press();
 }
 
@@ -60,6 +44,17 @@ void Button::Press() {
     if (IsInteractable()) {
         onClick.Invoke();
     }
+}
+
+void RegisterButton() {
+    TypeRegistry::Register<Selectable>("Selectable", [](auto& type) {
+        type.Field("interactable", &Selectable::interactable);
+        type.Field("targetGraphic", &Selectable::targetGraphic);
+    });
+    TypeRegistry::Register<Button, Selectable>("Button", [](auto& type) {
+        type.Field("onClick", &Button::onClick);
+        type.Method("Press", &Button::Press);
+    });
 }
 
 }  // namespace tollip

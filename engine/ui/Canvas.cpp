@@ -10,34 +10,6 @@
 #include "engine/ui/EventSystem.h"
 
 namespace tollip {
-namespace {
-
-const bool kRegistered = TypeRegistry::Register<Canvas>("Canvas", [](auto& type) {
-    type.Field("sortingOrder", &Canvas::sortingOrder);
-    type.Field("overrideSorting", &Canvas::overrideSorting);
-});
-
-const bool kScaleModeRegistered = TypeRegistry::RegisterEnum<CanvasScaleMode>(
-    "CanvasScaleMode", {{"ConstantPixelSize", static_cast<int>(CanvasScaleMode::kConstantPixelSize)},
-                        {"ScaleWithScreenSize", static_cast<int>(CanvasScaleMode::kScaleWithScreenSize)}});
-
-const bool kMatchModeRegistered = TypeRegistry::RegisterEnum<ScreenMatchMode>(
-    "ScreenMatchMode", {{"MatchWidthOrHeight", static_cast<int>(ScreenMatchMode::kMatchWidthOrHeight)},
-                        {"Expand", static_cast<int>(ScreenMatchMode::kExpand)},
-                        {"Shrink", static_cast<int>(ScreenMatchMode::kShrink)}});
-
-const bool kScalerRegistered =
-    TypeRegistry::Register<CanvasScaler, Component>("CanvasScaler", [](auto& type) {
-        type.Field("uiScaleMode", &CanvasScaler::uiScaleMode);
-        type.Field("referenceResolution", &CanvasScaler::referenceResolution);
-        type.Field("screenMatchMode", &CanvasScaler::screenMatchMode);
-        type.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
-        type.Field("turnWithScreen", &CanvasScaler::turnWithScreen);
-        type.Field("scaleFactor", &CanvasScaler::scaleFactor);
-    });
-
-}  // namespace
-
 bool Canvas::SortsByItself() const {
     if (overrideSorting) {
         return true;
@@ -64,10 +36,6 @@ Rect Canvas::pixelRect() {
 }
 
 void Canvas::OnEnable() {
-    (void)kRegistered;
-    (void)kScaleModeRegistered;
-    (void)kMatchModeRegistered;
-    (void)kScalerRegistered;
     if (EventSystem* events = gameObject().world().GetSystem<EventSystem>()) {
         events->RegisterCanvas(*this);
     }
@@ -105,6 +73,29 @@ Vec2 CanvasScaler::ReferenceFor(Vec2 screenSize) const {
     const bool turned = (screenSize.x > screenSize.y) != (referenceResolution.x > referenceResolution.y);
     return turnWithScreen && turned ? Vec2{referenceResolution.y, referenceResolution.x}
                                     : referenceResolution;
+}
+
+void RegisterCanvas() {
+    TypeRegistry::Register<Canvas>("Canvas", [](auto& type) {
+        type.Field("sortingOrder", &Canvas::sortingOrder);
+        type.Field("overrideSorting", &Canvas::overrideSorting);
+    });
+    TypeRegistry::RegisterEnum<CanvasScaleMode>(
+        "CanvasScaleMode",
+        {{"ConstantPixelSize", static_cast<int>(CanvasScaleMode::kConstantPixelSize)},
+         {"ScaleWithScreenSize", static_cast<int>(CanvasScaleMode::kScaleWithScreenSize)}});
+    TypeRegistry::RegisterEnum<ScreenMatchMode>(
+        "ScreenMatchMode", {{"MatchWidthOrHeight", static_cast<int>(ScreenMatchMode::kMatchWidthOrHeight)},
+                            {"Expand", static_cast<int>(ScreenMatchMode::kExpand)},
+                            {"Shrink", static_cast<int>(ScreenMatchMode::kShrink)}});
+    TypeRegistry::Register<CanvasScaler, Component>("CanvasScaler", [](auto& type) {
+        type.Field("uiScaleMode", &CanvasScaler::uiScaleMode);
+        type.Field("referenceResolution", &CanvasScaler::referenceResolution);
+        type.Field("screenMatchMode", &CanvasScaler::screenMatchMode);
+        type.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+        type.Field("turnWithScreen", &CanvasScaler::turnWithScreen);
+        type.Field("scaleFactor", &CanvasScaler::scaleFactor);
+    });
 }
 
 }  // namespace tollip

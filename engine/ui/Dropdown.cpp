@@ -11,17 +11,6 @@
 namespace tollip {
 namespace {
 
-const bool kRegistered = TypeRegistry::Register<Dropdown, Selectable>("Dropdown", [](auto& type) {
-    type.Field("options", &Dropdown::options);
-    type.Field("value", &Dropdown::value_);
-    type.Field("captionText", &Dropdown::captionText);
-    type.Field("onValueChanged", &Dropdown::onValueChanged);
-    type.Field("itemHeight", &Dropdown::itemHeight);
-    type.Method("SetValue", &Dropdown::SetValue);
-    type.Method("Show", &Dropdown::Show);
-    type.Method("Hide", &Dropdown::Hide);
-});
-
 // The outermost enabled canvas above the object: the open list must cover all of it.
 GameObject* RootCanvasOf(GameObject& object) {
     GameObject* root = nullptr;
@@ -67,7 +56,6 @@ int Dropdown::Clamp(int value) const {
 }
 
 void Dropdown::SetValue(int value) {
-    (void)kRegistered;
     const int clamped = Clamp(value);
     if (clamped == value_) {
         RefreshShownValue();
@@ -177,6 +165,19 @@ void DropdownChoice::OnPointerClick(const PointerEvent&) {
     if (Dropdown* dropdown = owner.get()) {
         dropdown->Choose(index);
     }
+}
+
+void RegisterDropdown() {
+    TypeRegistry::Register<Dropdown, Selectable>("Dropdown", [](auto& type) {
+        type.Field("options", &Dropdown::options);
+        type.Field("value", &Dropdown::value_);
+        type.Field("captionText", &Dropdown::captionText);
+        type.Field("onValueChanged", &Dropdown::onValueChanged);
+        type.Field("itemHeight", &Dropdown::itemHeight);
+        type.Method("SetValue", &Dropdown::SetValue);
+        type.Method("Show", &Dropdown::Show);
+        type.Method("Hide", &Dropdown::Hide);
+    });
 }
 
 }  // namespace tollip

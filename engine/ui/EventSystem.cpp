@@ -9,23 +9,6 @@
 namespace tollip {
 namespace {
 
-// After the input system has made this frame's touches.
-const bool kRegistered = RegisterWorldSystem(-900, [] { return std::make_unique<EventSystem>(); });
-
-// Key bindings and the automation press named elements at their centres, as a finger would.
-const bool kLocatorInstalled = [] {
-    Input::SetElementLocator([](std::string_view name) -> std::optional<Vec2> {
-        World* world = World::currentOrNull();
-        GameObject* object = world != nullptr ? world->Find(name) : nullptr;
-        if (object == nullptr) {
-            return std::nullopt;
-        }
-        const std::optional<Rect> rect = EventSystem::ScreenRectOf(*object);
-        return rect ? std::optional<Vec2>(rect->center()) : std::nullopt;
-    });
-    return true;
-}();
-
 bool IsListening(const Component& component) {
     const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
     return behaviour != nullptr && behaviour->IsAlive() && behaviour->isActiveAndEnabled();
@@ -139,8 +122,6 @@ std::optional<Vec2> EventSystem::UnitScaleOf(const GameObject& object) {
 }
 
 void EventSystem::RegisterCanvas(Canvas& canvas) {
-    (void)kRegistered;
-    (void)kLocatorInstalled;
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) {
         canvases_.push_back(&canvas);
     }
@@ -400,6 +381,21 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* hit, PointerEvent
     for (GameObject* object : entering) {
         Execute<PointerEnterHandler>(object, [&](PointerEnterHandler& h) { h.OnPointerEnter(event); });
     }
+}
+
+void RegisterEventSystem() {
+    // After the input system has made this frame's touches.
+    RegisterWorldSystem(-900, [] { return std::make_unique<EventSystem>(); });
+    // Key bindings and the automation press named elements at their centres, as a finger would.
+    Input::SetElementLocator([](std::string_view name) -> std::optional<Vec2> {
+        World* world = World::currentOrNull();
+        GameObject* object = world != nullptr ? world->Find(name) : nullptr;
+        if (object == nullptr) {
+            return std::nullopt;
+        }
+        const std::optional<Rect> rect = EventSystem::ScreenRectOf(*object);
+        return rect ? std::optional<Vec2>(rect->center()) : std::nullopt;
+    });
 }
 
 }  // namespace tollip

@@ -6,23 +6,11 @@
 #include "engine/ui/EventSystem.h"
 
 namespace tollip {
-namespace {
-
-const bool kRegistered = TypeRegistry::Register<FixedJoystick>("FixedJoystick", [](auto& type) {
-    type.Field("handleRange", &FixedJoystick::handleRange);
-    type.Field("deadZone", &FixedJoystick::deadZone);
-    type.Field("background", &FixedJoystick::background);
-    type.Field("handle", &FixedJoystick::handle);
-});
-
-}  // namespace
-
 Vec2 FixedJoystick::value() const {
     return held() ? input_ : Input::movementAxis();
 }
 
 void FixedJoystick::OnPointerDown(const PointerEvent& event) {
-    (void)kRegistered;
     if (!pointerId_) {
         pointerId_ = event.pointerId;
     }
@@ -68,6 +56,15 @@ void FixedJoystick::Release() {
     if (handle) {
         handle->anchoredPosition = Vec2(0.0f);
     }
+}
+
+void RegisterFixedJoystick() {
+    TypeRegistry::Register<FixedJoystick>("FixedJoystick", [](auto& type) {
+        type.Field("handleRange", &FixedJoystick::handleRange);
+        type.Field("deadZone", &FixedJoystick::deadZone);
+        type.Field("background", &FixedJoystick::background);
+        type.Field("handle", &FixedJoystick::handle);
+    });
 }
 
 }  // namespace tollip

@@ -8,46 +8,6 @@
 namespace tollip {
 namespace {
 
-const bool kGraphicRegistered = TypeRegistry::Register<Graphic>("Graphic", [](auto& type) {
-    type.Field("color", &Graphic::color);
-    type.Field("raycastTarget", &Graphic::raycastTarget);
-});
-
-const bool kImageTypeRegistered =
-    TypeRegistry::RegisterEnum<ImageType>("ImageType", {{"Simple", static_cast<int>(ImageType::kSimple)},
-                                                        {"Sliced", static_cast<int>(ImageType::kSliced)},
-                                                        {"Filled", static_cast<int>(ImageType::kFilled)}});
-
-const bool kImageRegistered = TypeRegistry::Register<Image, Graphic>("Image", [](auto& type) {
-    type.Field("sprite", &Image::sprite);
-    type.Field("cornerRadius", &Image::cornerRadius);
-    type.Field("type", &Image::type);
-    type.Field("fillAmount", &Image::fillAmount);
-    type.Field("preserveAspect", &Image::preserveAspect);
-});
-
-const bool kAnchorRegistered = TypeRegistry::RegisterEnum<TextAnchor>("TextAnchor", {{"UpperLeft", 0},
-                                                                                     {"UpperCenter", 1},
-                                                                                     {"UpperRight", 2},
-                                                                                     {"MiddleLeft", 3},
-                                                                                     {"MiddleCenter", 4},
-                                                                                     {"MiddleRight", 5},
-                                                                                     {"LowerLeft", 6},
-                                                                                     {"LowerCenter", 7},
-                                                                                     {"LowerRight", 8}});
-
-const bool kTextRegistered = TypeRegistry::Register<Text, Graphic>("Text", [](auto& type) {
-    type.Field("text", &Text::text);
-    type.Field("font", &Text::font);
-    type.Field("fontSize", &Text::fontSize);
-    type.Field("bestFit", &Text::bestFit);
-    type.Field("minFontSize", &Text::minFontSize);
-    type.Field("alignment", &Text::alignment);
-    type.Field("wrap", &Text::wrap);
-    type.Field("clipVertically", &Text::clipVertically);
-    type.Field("lineSpacing", &Text::lineSpacing);
-});
-
 void MarkDirty(const Component& component) {
     if (EventSystem* events = component.gameObject().world().GetSystem<EventSystem>()) {
         events->MarkLayoutDirty();
@@ -57,16 +17,48 @@ void MarkDirty(const Component& component) {
 }  // namespace
 
 void Graphic::OnEnable() {
-    (void)kGraphicRegistered;
-    (void)kImageTypeRegistered;
-    (void)kImageRegistered;
-    (void)kAnchorRegistered;
-    (void)kTextRegistered;
     MarkDirty(*this);
 }
 
 void Graphic::OnDisable() {
     MarkDirty(*this);
+}
+
+void RegisterGraphic() {
+    TypeRegistry::Register<Graphic>("Graphic", [](auto& type) {
+        type.Field("color", &Graphic::color);
+        type.Field("raycastTarget", &Graphic::raycastTarget);
+    });
+    TypeRegistry::RegisterEnum<ImageType>("ImageType", {{"Simple", static_cast<int>(ImageType::kSimple)},
+                                                        {"Sliced", static_cast<int>(ImageType::kSliced)},
+                                                        {"Filled", static_cast<int>(ImageType::kFilled)}});
+    TypeRegistry::Register<Image, Graphic>("Image", [](auto& type) {
+        type.Field("sprite", &Image::sprite);
+        type.Field("cornerRadius", &Image::cornerRadius);
+        type.Field("type", &Image::type);
+        type.Field("fillAmount", &Image::fillAmount);
+        type.Field("preserveAspect", &Image::preserveAspect);
+    });
+    TypeRegistry::RegisterEnum<TextAnchor>("TextAnchor", {{"UpperLeft", 0},
+                                                          {"UpperCenter", 1},
+                                                          {"UpperRight", 2},
+                                                          {"MiddleLeft", 3},
+                                                          {"MiddleCenter", 4},
+                                                          {"MiddleRight", 5},
+                                                          {"LowerLeft", 6},
+                                                          {"LowerCenter", 7},
+                                                          {"LowerRight", 8}});
+    TypeRegistry::Register<Text, Graphic>("Text", [](auto& type) {
+        type.Field("text", &Text::text);
+        type.Field("font", &Text::font);
+        type.Field("fontSize", &Text::fontSize);
+        type.Field("bestFit", &Text::bestFit);
+        type.Field("minFontSize", &Text::minFontSize);
+        type.Field("alignment", &Text::alignment);
+        type.Field("wrap", &Text::wrap);
+        type.Field("clipVertically", &Text::clipVertically);
+        type.Field("lineSpacing", &Text::lineSpacing);
+    });
 }
 
 }  // namespace tollip

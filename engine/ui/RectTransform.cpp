@@ -5,19 +5,6 @@
 #include "engine/ui/EventSystem.h"
 
 namespace tollip {
-namespace {
-
-const bool kRegistered = TypeRegistry::Register<RectTransform, Component>("RectTransform", [](auto& type) {
-    type.Field("anchorMin", &RectTransform::anchorMin);
-    type.Field("anchorMax", &RectTransform::anchorMax);
-    type.Field("pivot", &RectTransform::pivot);
-    type.Field("anchoredPosition", &RectTransform::anchoredPosition);
-    type.Field("sizeDelta", &RectTransform::sizeDelta);
-    type.Method("Stretch", &RectTransform::Stretch);
-});
-
-}  // namespace
-
 void RectTransform::SetOffsetMin(Vec2 offset) {
     const Vec2 change = offset - offsetMin();
     sizeDelta -= change;
@@ -31,7 +18,6 @@ void RectTransform::SetOffsetMax(Vec2 offset) {
 }
 
 void RectTransform::Stretch() {
-    (void)kRegistered;
     anchorMin = Vec2(0.0f);
     anchorMax = Vec2(1.0f);
     anchoredPosition = Vec2(0.0f);
@@ -63,6 +49,17 @@ Vec2 RectTransform::rectSize() const {
 
 Vec2 RectTransform::anchorBoxSize() const {
     return rectSize() - sizeDelta;
+}
+
+void RegisterRectTransform() {
+    TypeRegistry::Register<RectTransform, Component>("RectTransform", [](auto& type) {
+        type.Field("anchorMin", &RectTransform::anchorMin);
+        type.Field("anchorMax", &RectTransform::anchorMax);
+        type.Field("pivot", &RectTransform::pivot);
+        type.Field("anchoredPosition", &RectTransform::anchoredPosition);
+        type.Field("sizeDelta", &RectTransform::sizeDelta);
+        type.Method("Stretch", &RectTransform::Stretch);
+    });
 }
 
 }  // namespace tollip

@@ -182,12 +182,11 @@ void EventBehaviour::OnDisable() {
     UnregisterListeners(*this, typeInfo());
 }
 
-namespace {
-const bool kRegistered =
-    TypeRegistry::Register<EventBehaviour, Behaviour>("EventBehaviour", [](auto&) {}) &&
+void RegisterEventBus() {
+    TypeRegistry::Register<EventBehaviour, Behaviour>("EventBehaviour", [](auto&) {});
     TypeRegistry::RegisterEnum<EventKey>(
         "EventKey",
         {{"AssignPlayer", 0}, {"CheckpointEndgame", 1}, {"Endgame", 2}, {"LoadScene", 3}, {"LoadLevel", 4}});
-}  // namespace
+}
 
 }  // namespace tollip::game

@@ -2,6 +2,7 @@
 // GamePlay: the level's registry of shared scene objects, reached through the static Instace.
 
 #include "engine/core/GameObject.h"
+#include "game/core/DroneBase.h"
 
 namespace tollip::game {
 
@@ -9,9 +10,8 @@ class GamePlay : public Behaviour {
   public:
     static inline Ref<GamePlay> Instace;
 
-    // The level's one drone (world/Drone). Held through its behaviour base until the drone
-    // module is in; nothing here calls it.
-    Ref<Behaviour> drone;
+    // The level's one drone; the blue card's pick-up reveals it.
+    Ref<DroneBase> drone;
     // The level's directional light: the shop switches it off, its brightness purchase on.
     Ref<GameObject> dirLight;
 

@@ -9,18 +9,6 @@
 
 namespace tollip::game {
 namespace {
-const bool kRegistered = TypeRegistry::RegisterStruct<Pool>("Pool",
-                                                            [](auto& type) {
-                                                                type.Field("name", &Pool::name);
-                                                                type.Field("go", &Pool::go);
-                                                                type.Field("count", &Pool::count);
-                                                            }) &&
-                         TypeRegistry::Register<ObjectPool>("ObjectPool",
-                                                            [](auto& type) {
-                                                                type.Field("bullet", &ObjectPool::bullet);
-                                                                type.Field("pools", &ObjectPool::pools);
-                                                            }) &&
-                         TypeRegistry::Register<GetAllChildObj>("GetAllChildObj", [](auto&) {});
 
 uint64_t NextPoolKey() {
     static uint64_t next = 0;
@@ -91,7 +79,6 @@ void Pool::CleanUp() {
 }
 
 void ObjectPool::Awake() {
-    (void)kRegistered;
     instance = Ref<ObjectPool>(this);
 }
 
@@ -154,6 +141,19 @@ void ObjectPool::Return(GameObject& clone) {
             return;
         }
     }
+}
+
+void RegisterObjectPool() {
+    TypeRegistry::RegisterStruct<Pool>("Pool", [](auto& type) {
+        type.Field("name", &Pool::name);
+        type.Field("go", &Pool::go);
+        type.Field("count", &Pool::count);
+    });
+    TypeRegistry::Register<ObjectPool>("ObjectPool", [](auto& type) {
+        type.Field("bullet", &ObjectPool::bullet);
+        type.Field("pools", &ObjectPool::pools);
+    });
+    TypeRegistry::Register<GetAllChildObj>("GetAllChildObj", [](auto&) {});
 }
 
 }  // namespace tollip::game

@@ -123,17 +123,15 @@ bool PrefsData::HasRemote() {
     return K::has_remote.Get();
 }
 
-namespace {
-const bool kRegistered =
+void RegisterPrefsData() {
     TypeRegistry::Register<DataToys>("DataToys",
-                                     [](auto& type) { type.Field("listToys", &DataToys::listToys); }) &&
-    TypeRegistry::Register<DataToyPlayer>("DataToyPlayer",
-                                          [](auto& type) {
-                                              type.Field("idToy", &DataToyPlayer::idToy);
-                                              type.Field("CountToy", &DataToyPlayer::CountToy);
-                                          }) &&
+                                     [](auto& type) { type.Field("listToys", &DataToys::listToys); });
+    TypeRegistry::Register<DataToyPlayer>("DataToyPlayer", [](auto& type) {
+        type.Field("idToy", &DataToyPlayer::idToy);
+        type.Field("CountToy", &DataToyPlayer::CountToy);
+    });
     TypeRegistry::RegisterEnum<CardColor>("CardColor",
                                           {{"blue", 0}, {"yellow", 1}, {"orange", 2}, {"purple", 3}});
-}  // namespace
+}
 
 }  // namespace tollip::game

@@ -9,13 +9,6 @@
 
 namespace tollip::game {
 namespace {
-const bool kRegistered =
-    TypeRegistry::RegisterEnum<SceneEnum>("SceneEnum", {{"Splash", 0}, {"Home", 1}, {"Ingame", 2}}) &&
-    TypeRegistry::Register<SceneData, EventBehaviour>("SceneData", [](auto& type) {
-        type.Field("content", &SceneData::content);
-        type.Field("txtLoading", &SceneData::txtLoading);
-        type.Method("LoadScene", &SceneData::LoadScene).Annotate(EventAttribute(EventKey::LoadScene));
-    });
 
 constexpr float kHeldProgress = 0.9f;
 constexpr const char* kProgressTerm = "loading_progress";  // "{0}" stands for the percentage
@@ -34,7 +27,6 @@ std::string ProgressLine(int percent) {
 }  // namespace
 
 void SceneData::Awake() {
-    (void)kRegistered;
     // Every return to the splash makes a new loader that survives loads like the one before it.
     // The earlier one is idle (its load was handed over) but still listens on the bus, so a
     // published LoadScene would start two loads; it goes, and the newcomer takes the slot. (The
@@ -93,6 +85,15 @@ Coroutine SceneData::IELoadscene(int index) {
     if (content) {
         content->SetActive(false);
     }
+}
+
+void RegisterSceneData() {
+    TypeRegistry::RegisterEnum<SceneEnum>("SceneEnum", {{"Splash", 0}, {"Home", 1}, {"Ingame", 2}});
+    TypeRegistry::Register<SceneData, EventBehaviour>("SceneData", [](auto& type) {
+        type.Field("content", &SceneData::content);
+        type.Field("txtLoading", &SceneData::txtLoading);
+        type.Method("LoadScene", &SceneData::LoadScene).Annotate(EventAttribute(EventKey::LoadScene));
+    });
 }
 
 }  // namespace tollip::game

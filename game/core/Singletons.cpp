@@ -1,9 +1,10 @@
 #include "game/core/Singletons.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered = TypeRegistry::Register<UIManager, EventBehaviour>("UIManager", [](auto&) {}) &&
-                         TypeRegistry::Register<UIManagerDontDestroyOnload, EventBehaviour>(
-                             "UIManagerDontDestroyOnload", [](auto&) {});
-}  // namespace
+void RegisterSingletons() {
+    TypeRegistry::Register<UIManager, EventBehaviour>("UIManager", [](auto&) {});
+    TypeRegistry::Register<UIManagerDontDestroyOnload, EventBehaviour>("UIManagerDontDestroyOnload",
+                                                                       [](auto&) {});
+}
+
 }  // namespace tollip::game

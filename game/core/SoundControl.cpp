@@ -6,80 +6,7 @@
 #include "game/core/Utils.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered =
-    TypeRegistry::Register<SoundControl>("SoundControl",
-                                         [](auto& type) {
-                                             type.Field("music_source", &SoundControl::music_source);
-                                             type.Field("walk_source", &SoundControl::walk_source);
-                                             type.Field("loop_source", &SoundControl::loop_source);
-                                             type.Field("sound_sources", &SoundControl::sound_sources);
-                                             using S = SoundControl;
-                                             const std::pair<const char*, AudioClipRef S::*> clips[] = {
-                                                 {"musicBG", &S::musicBG},
-                                                 {"musicBGScientist", &S::musicBGScientist},
-                                                 {"musicBGTeacher", &S::musicBGTeacher},
-                                                 {"machineBG", &S::machineBG},
-                                                 {"juanBG", &S::juanBG},
-                                                 {"waterBG", &S::waterBG},
-                                                 {"birdBG", &S::birdBG},
-                                                 {"click", &S::click},
-                                                 {"open_door", &S::open_door},
-                                                 {"broken_door", &S::broken_door},
-                                                 {"broken_glasses", &S::broken_glasses},
-                                                 {"player_die", &S::player_die},
-                                                 {"enemy_die", &S::enemy_die},
-                                                 {"pick_item", &S::pick_item},
-                                                 {"elevator_move", &S::elevator_move},
-                                                 {"elevator_stop", &S::elevator_stop},
-                                                 {"res_correct", &S::res_correct},
-                                                 {"res_wrong", &S::res_wrong},
-                                                 {"barrier_broken", &S::barrier_broken},
-                                                 {"boss_start_chase", &S::boss_start_chase},
-                                                 {"boss_chase", &S::boss_chase},
-                                                 {"clock", &S::clock},
-                                                 {"turn_on_TV", &S::turn_on_TV},
-                                                 {"TV_playing", &S::TV_playing},
-                                                 {"turn_off_TV", &S::turn_off_TV},
-                                                 {"entry_mission", &S::entry_mission},
-                                                 {"machine_working", &S::machine_working},
-                                                 {"after_scientist_close", &S::after_scientist_close},
-                                                 {"angry_scientist", &S::angry_scientist},
-                                                 {"juan_appear", &S::juan_appear},
-                                                 {"juan_change", &S::juan_change},
-                                                 {"juan_kill", &S::juan_kill},
-                                                 {"juan_chase", &S::juan_chase},
-                                                 {"fall", &S::fall},
-                                                 {"fall_end", &S::fall_end},
-                                                 {"fall_start", &S::fall_start},
-                                                 {"fall_water", &S::fall_water},
-                                                 {"train_start", &S::train_start},
-                                                 {"train_run", &S::train_run},
-                                                 {"dont_do_it", &S::dont_do_it},
-                                                 {"start_trailer", &S::start_trailer},
-                                                 {"catch_chicken", &S::catch_chicken},
-                                                 {"moster_growl", &S::moster_growl},
-                                                 {"octopus_atk", &S::octopus_atk},
-                                             };
-                                             for (const auto& [name, member] : clips) {
-                                                 type.Field(name, member);
-                                             }
-                                             type.Method("StopLoop", &S::StopLoop);
-                                             type.Method("PlayWalk", &S::PlayWalk);
-                                             type.Method("StopWalk", &S::StopWalk);
-                                             type.Method("SetMusicVolume", &S::SetMusicVolume);
-                                             type.Method("SetSoundVolume", &S::SetSoundVolume);
-                                         }) &&
-    TypeRegistry::RegisterEnum<room>(
-        "room", {{"scientist", 0}, {"machine", 1}, {"teacher", 2}, {"juan", 3}, {"water", 4}, {"bird", 5}}) &&
-    TypeRegistry::Register<PlaySoundBG>("PlaySoundBG", [](auto& type) {
-        type.Field("room", &PlaySoundBG::room);
-        type.Field("loopWater", &PlaySoundBG::loopWater);
-    });
-}  // namespace
-
 void SoundControl::Awake() {
-    (void)kRegistered;
     if (music_source) {
         music_source->SetMute(!PrefsData::Music());
     }
@@ -213,6 +140,76 @@ Coroutine PlaySoundBG::LoopSoundWater() {
             SoundControl::instance->PlayShot(SoundControl::instance->fall_water, 1.0f);
         }
     }
+}
+
+void RegisterSoundControl() {
+    TypeRegistry::Register<SoundControl>("SoundControl", [](auto& type) {
+        type.Field("music_source", &SoundControl::music_source);
+        type.Field("walk_source", &SoundControl::walk_source);
+        type.Field("loop_source", &SoundControl::loop_source);
+        type.Field("sound_sources", &SoundControl::sound_sources);
+        using S = SoundControl;
+        const std::pair<const char*, AudioClipRef S::*> clips[] = {
+            {"musicBG", &S::musicBG},
+            {"musicBGScientist", &S::musicBGScientist},
+            {"musicBGTeacher", &S::musicBGTeacher},
+            {"machineBG", &S::machineBG},
+            {"juanBG", &S::juanBG},
+            {"waterBG", &S::waterBG},
+            {"birdBG", &S::birdBG},
+            {"click", &S::click},
+            {"open_door", &S::open_door},
+            {"broken_door", &S::broken_door},
+            {"broken_glasses", &S::broken_glasses},
+            {"player_die", &S::player_die},
+            {"enemy_die", &S::enemy_die},
+            {"pick_item", &S::pick_item},
+            {"elevator_move", &S::elevator_move},
+            {"elevator_stop", &S::elevator_stop},
+            {"res_correct", &S::res_correct},
+            {"res_wrong", &S::res_wrong},
+            {"barrier_broken", &S::barrier_broken},
+            {"boss_start_chase", &S::boss_start_chase},
+            {"boss_chase", &S::boss_chase},
+            {"clock", &S::clock},
+            {"turn_on_TV", &S::turn_on_TV},
+            {"TV_playing", &S::TV_playing},
+            {"turn_off_TV", &S::turn_off_TV},
+            {"entry_mission", &S::entry_mission},
+            {"machine_working", &S::machine_working},
+            {"after_scientist_close", &S::after_scientist_close},
+            {"angry_scientist", &S::angry_scientist},
+            {"juan_appear", &S::juan_appear},
+            {"juan_change", &S::juan_change},
+            {"juan_kill", &S::juan_kill},
+            {"juan_chase", &S::juan_chase},
+            {"fall", &S::fall},
+            {"fall_end", &S::fall_end},
+            {"fall_start", &S::fall_start},
+            {"fall_water", &S::fall_water},
+            {"train_start", &S::train_start},
+            {"train_run", &S::train_run},
+            {"dont_do_it", &S::dont_do_it},
+            {"start_trailer", &S::start_trailer},
+            {"catch_chicken", &S::catch_chicken},
+            {"moster_growl", &S::moster_growl},
+            {"octopus_atk", &S::octopus_atk},
+        };
+        for (const auto& [name, member] : clips) {
+            type.Field(name, member);
+        }
+        type.Method("StopLoop", &S::StopLoop);
+        type.Method("PlayWalk", &S::PlayWalk);
+        type.Method("StopWalk", &S::StopWalk);
+        type.Method("SetMusicVolume", &S::SetMusicVolume);
+        type.Method("SetSoundVolume", &S::SetSoundVolume);
+    });
+    TypeRegistry::RegisterEnum<room>(
+        "room", {{"scientist", 0}, {"machine", 1}, {"teacher", 2}, {"juan", 3}, {"water", 4}, {"bird", 5}});
+    TypeRegistry::Register<PlaySoundBG>("PlaySoundBG", [](auto& type) {
+        type.Field("room", &PlaySoundBG::room);
+        type.Field("loopWater", &PlaySoundBG::loopWater);
+    });
 }
 
 }  // namespace tollip::game

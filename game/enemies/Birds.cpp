@@ -3,15 +3,7 @@
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered =
-    TypeRegistry::Register<Bird>("Bird", [](auto& type) { type.Method("IsPickUp", &Bird::IsPickUp); }) &&
-    TypeRegistry::Register<CageBird>("CageBird",
-                                     [](auto& type) { type.Method("AddEgg", &CageBird::AddEgg); });
-}  // namespace
-
 void Bird::Awake() {
-    (void)kRegistered;
     instance = Ref<Bird>(this);
 }
 
@@ -24,6 +16,12 @@ void Bird::AddNumberEgges() {
 
 void CageBird::Awake() {
     instance = Ref<CageBird>(this);
+}
+
+void RegisterBirds() {
+    TypeRegistry::Register<Bird>("Bird", [](auto& type) { type.Method("IsPickUp", &Bird::IsPickUp); });
+    TypeRegistry::Register<CageBird>("CageBird",
+                                     [](auto& type) { type.Method("AddEgg", &CageBird::AddEgg); });
 }
 
 }  // namespace tollip::game

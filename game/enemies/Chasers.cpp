@@ -11,13 +11,6 @@
 
 namespace tollip::game {
 namespace {
-const bool kRegistered = TypeRegistry::Register<Enemy>("Enemy",
-                                                       [](auto& type) {
-                                                           type.Field("animator", &Enemy::animator);
-                                                           type.Field("player", &Enemy::player);
-                                                           type.Method("ChasePlayer", &Enemy::ChasePlayer);
-                                                       }) &&
-                         TypeRegistry::Register<Dead>("Dead", [](auto&) {});
 
 void PlayState(const Ref<Animator>& animator, const char* state) {
     if (animator && animator->HasState(state)) {
@@ -27,7 +20,6 @@ void PlayState(const Ref<Animator>& animator, const char* state) {
 }  // namespace
 
 void Enemy::Update() {
-    (void)kRegistered;
     if (!_chase || !player) {
         return;
     }
@@ -71,10 +63,18 @@ void Dead::OnCollisionEnter(const Collision& collision) {
 }
 
 void Dead::Touched(const GameObject& other) const {
-    (void)kRegistered;
     if (other.CompareTag(Tags::Player)) {
         SceneManager::LoadScene(static_cast<int>(SceneEnum::Splash));
     }
+}
+
+void RegisterChasers() {
+    TypeRegistry::Register<Enemy>("Enemy", [](auto& type) {
+        type.Field("animator", &Enemy::animator);
+        type.Field("player", &Enemy::player);
+        type.Method("ChasePlayer", &Enemy::ChasePlayer);
+    });
+    TypeRegistry::Register<Dead>("Dead", [](auto&) {});
 }
 
 }  // namespace tollip::game

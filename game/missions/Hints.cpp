@@ -3,14 +3,9 @@
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered =
+void RegisterHints() {
     TypeRegistry::Register<HintResult>("HintResult",
-                                       [](auto& type) { type.Method("CheckAds", &HintResult::CheckAds); }) &&
-    TypeRegistry::Register<HintDrone>("HintDrone", [](auto& type) {
-        type.Method("HintRemote", &HintDrone::HintRemote);
-        type.Method("HintUse", &HintDrone::HintUse);
-        type.Method("End", &HintDrone::End);
-    });
-}  // namespace
+                                       [](auto& type) { type.Method("CheckAds", &HintResult::CheckAds); });
+}
+
 }  // namespace tollip::game

@@ -1,6 +1,6 @@
 #pragma once
-// Hints, as far as the player's crosshair and HUD drive them. Minimal: the missions module gives
-// the world hint its rewarded video and the drone lesson its icons and tweens.
+// Hints, as far as the player's crosshair drives them. Minimal: the missions module gives the
+// world hint its rewarded video. The HUD's drone lesson is player/HintDrone.
 
 #include "engine/core/Component.h"
 
@@ -10,14 +10,6 @@ namespace tollip::game {
 class HintResult : public Behaviour {
   public:
     virtual void CheckAds() {}
-};
-
-// The HUD's drone lesson: remote, then drone, then done.
-class HintDrone : public Behaviour {
-  public:
-    virtual void HintRemote() {}
-    virtual void HintUse() {}
-    virtual void End() {}
 };
 
 }  // namespace tollip::game

@@ -4,23 +4,6 @@
 #include "game/core/PrefsData.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered =
-    TypeRegistry::RegisterStruct<DoorItem>("DoorItem",
-                                           [](auto& type) {
-                                               type.Field("idItem", &DoorItem::idItem);
-                                               type.Field("countItem", &DoorItem::countItem);
-                                           }) &&
-    TypeRegistry::Register<DoorNeedItem>("DoorNeedItem", [](auto& type) {
-        type.Field("sumToys", &DoorNeedItem::sumToys);
-        type.Field("txtQuantity", &DoorNeedItem::txtQuantity);
-        type.Field("toysQuantity", &DoorNeedItem::toysQuantity);
-        type.Method("UpdateCount", &DoorNeedItem::UpdateCount);
-        type.Method("SetInstance", &DoorNeedItem::SetInstance);
-        type.Method("CheckOpenDoor", &DoorNeedItem::CheckOpenDoor);
-    });
-}  // namespace
-
 int DoorNeedItem::HeldToys() const {
     int held = 0;
     for (int id = 1; id <= sumToys; ++id) {
@@ -30,7 +13,6 @@ int DoorNeedItem::HeldToys() const {
 }
 
 void DoorNeedItem::UpdateCount() {
-    (void)kRegistered;
     if (!txtQuantity) {
         return;
     }
@@ -42,6 +24,21 @@ void DoorNeedItem::UpdateCount() {
 void DoorNeedItem::SetInstance() {
     current = Ref<DoorNeedItem>(this);
     UpdateCount();
+}
+
+void RegisterItemGates() {
+    TypeRegistry::RegisterStruct<DoorItem>("DoorItem", [](auto& type) {
+        type.Field("idItem", &DoorItem::idItem);
+        type.Field("countItem", &DoorItem::countItem);
+    });
+    TypeRegistry::Register<DoorNeedItem, ItemGateBase>("DoorNeedItem", [](auto& type) {
+        type.Field("sumToys", &DoorNeedItem::sumToys);
+        type.Field("txtQuantity", &DoorNeedItem::txtQuantity);
+        type.Field("toysQuantity", &DoorNeedItem::toysQuantity);
+        type.Method("UpdateCount", &DoorNeedItem::UpdateCount);
+        type.Method("SetInstance", &DoorNeedItem::SetInstance);
+        type.Method("CheckOpenDoor", &DoorNeedItem::CheckOpenDoor);
+    });
 }
 
 }  // namespace tollip::game

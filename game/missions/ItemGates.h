@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/ItemGate.h"
 
 namespace tollip::game {
 
@@ -16,7 +17,7 @@ struct DoorItem {
     int countItem = 0;
 };
 
-class DoorNeedItem : public Behaviour {
+class DoorNeedItem : public ItemGateBase {
   public:
     // The gate of the current stretch; its counter follows every change of the toy amounts.
     static inline Ref<DoorNeedItem> current;
@@ -29,7 +30,7 @@ class DoorNeedItem : public Behaviour {
 
     // Tries to open: pays the toys when enough are held. Called by the player's touch and aimed
     // use; the paying comes with the gates themselves, so for now it opens nothing.
-    virtual void CheckOpenDoor() {}
+    void CheckOpenDoor() override {}
 
     // "held/needed", red while too few toys are held, green once there are enough.
     void UpdateCount();

@@ -7,6 +7,7 @@
 #include "engine/meta/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/DroneBase.h"
 #include "game/core/PrefsData.h"
 #include "game/core/SoundControl.h"
 #include "game/core/Utils.h"
@@ -15,54 +16,9 @@
 #include "game/services/AdsAdapter.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/Shop.h"
-#include "game/world/Drone.h"
-
-namespace tollip {
-
-bool FieldCodec<std::vector<bool>>::Read(const nlohmann::json& value, std::vector<bool>& out,
-                                         LoadContext& ctx, std::string& error) {
-    if (!value.is_array()) {
-        error = "expected a list, found " + detail::DescribeJson(value);
-        return false;
-    }
-    out.assign(value.size(), false);
-    for (size_t i = 0; i < value.size(); ++i) {
-        bool flag = false;
-        if (!FieldCodec<bool>::Read(value[i], flag, ctx, error)) {
-            error = "element " + std::to_string(i) + ": " + error;
-            return false;
-        }
-        out[i] = flag;
-    }
-    return true;
-}
-
-}  // namespace tollip
 
 namespace tollip::game {
 namespace {
-const bool kRegistered =
-    TypeRegistry::RegisterStruct<MissionInfo>("MissionInfo",
-                                              [](auto& type) {
-                                                  type.Field("content", &MissionInfo::content);
-                                                  type.Field("sprite", &MissionInfo::sprite);
-                                              }) &&
-    TypeRegistry::Register<Mission>("Mission", [](auto& type) {
-        type.Field("id", &Mission::id);
-        type.Field("infos", &Mission::infos);
-        type.Field("needs", &Mission::needs);
-        type.Field("processMisson", &Mission::processMisson);
-        type.Field("decor", &Mission::decor);
-        type.Field("onTrigger", &Mission::onTrigger);
-        type.Field("onComplete", &Mission::onComplete);
-        type.Field("show_count_target", &Mission::show_count_target);
-        type.Method("CollisionPlayer", &Mission::CollisionPlayer);
-        type.Method("AddedItem", &Mission::AddedItem);
-        type.Method("SetProcessMission", &Mission::SetProcessMission);
-        type.Method("NextTutorial", &Mission::NextTutorial);
-        type.Method("OnComplete", &Mission::OnComplete);
-        type.Method("DisNeeds", &Mission::DisNeeds);
-    });
 
 // A body is what enters: the object carrying the rigid body, else the collider's own object.
 const GameObject& EnteringBody(const Collider& other) {
@@ -72,7 +28,6 @@ const GameObject& EnteringBody(const Collider& other) {
 }  // namespace
 
 void Mission::Awake() {
-    (void)kRegistered;
     targets = needs;
 }
 
@@ -84,7 +39,7 @@ Coroutine Mission::CheckOwnedDrone() {
     co_await NextFrame();
     // A mission that asks for the drone counts it as collected once the player owns it, silently.
     if (!PrefsData::HasDrone() || needs.empty() || !needs.front() ||
-        needs.front()->GetComponent<Drone>() == nullptr) {
+        needs.front()->GetComponent<DroneBase>() == nullptr) {
         co_return;
     }
     const auto found = std::find(targets.begin(), targets.end(), needs.front());
@@ -208,6 +163,28 @@ void Mission::DisNeeds() {
     }
     NextTutorial();
     onComplete.Invoke();
+}
+
+void RegisterMission() {
+    TypeRegistry::RegisterStruct<MissionInfo>("MissionInfo", [](auto& type) {
+        type.Field("content", &MissionInfo::content);
+        type.Field("sprite", &MissionInfo::sprite);
+    });
+    TypeRegistry::Register<Mission, MissionBase>("Mission", [](auto& type) {
+        type.Field("infos", &Mission::infos);
+        type.Field("needs", &Mission::needs);
+        type.Field("processMisson", &Mission::processMisson);
+        type.Field("decor", &Mission::decor);
+        type.Field("onTrigger", &Mission::onTrigger);
+        type.Field("onComplete", &Mission::onComplete);
+        type.Field("show_count_target", &Mission::show_count_target);
+        type.Method("CollisionPlayer", &Mission::CollisionPlayer);
+        type.Method("AddedItem", &Mission::AddedItem);
+        type.Method("SetProcessMission", &Mission::SetProcessMission);
+        type.Method("NextTutorial", &Mission::NextTutorial);
+        type.Method("OnComplete", &Mission::OnComplete);
+        type.Method("DisNeeds", &Mission::DisNeeds);
+    });
 }
 
 }  // namespace tollip::game

@@ -12,13 +12,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/meta/EventList.h"
-#include "engine/meta/FieldCodec.h"
-#include "engine/meta/FieldCopy.h"
+#include "game/core/MissionBase.h"
 
 namespace tollip {
 class Collider;
@@ -33,12 +30,8 @@ struct MissionInfo {
     int sprite = -1;
 };
 
-class Mission : public Behaviour {
+class Mission : public MissionBase {
   public:
-    // The mission entered last; set on entry, never cleared, so it outlives scene loads.
-    static inline Ref<Mission> current;
-
-    int id = 0;
     std::vector<MissionInfo> infos;
     std::vector<Ref<GameObject>> needs;
     std::vector<bool> processMisson;       // step flags of a mission completed by actions
@@ -57,7 +50,7 @@ class Mission : public Behaviour {
     // The entry; run when a body tagged "Player" enters the volume.
     void CollisionPlayer();
     // An object was collected. Objects not (or no longer) in `targets` change nothing.
-    void AddedItem(GameObject* item);
+    void AddedItem(GameObject* item) override;
     // Sets the first false step flag; the last one completes the mission.
     void SetProcessMission();
     void NextTutorial();
@@ -79,22 +72,3 @@ class Mission : public Behaviour {
 };
 
 }  // namespace tollip::game
-
-namespace tollip {
-
-// Step flags are a list of bools; the generic list reader cannot hand out references into the
-// packed std::vector<bool>, so it gets its own.
-template <>
-struct FieldCodec<std::vector<bool>> {
-    static std::string TypeName() { return "list of bool"; }
-    static bool Read(const nlohmann::json& value, std::vector<bool>& out, LoadContext& ctx,
-                     std::string& error);
-};
-
-template <>
-struct FieldCopier<std::vector<bool>> {
-    static void Copy(std::vector<bool>& target, const std::vector<bool>& source) { target = source; }
-    static void Remap(std::vector<bool>&, const ObjectRemap&) {}
-};
-
-}  // namespace tollip

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/meta/TypeRegistry.h"
 #include "engine/physics/Collider.h"
+#include "game/core/DroneBase.h"
 #include "game/core/PrefsData.h"
 #include "game/missions/ItemGates.h"
 #include "game/missions/Mission.h"
@@ -12,18 +13,9 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/LuckyWheel.h"
 #include "game/ui/Shop.h"
-#include "game/world/Drone.h"
 
 namespace tollip::game {
 namespace {
-const bool kRegistered = TypeRegistry::Register<MissionController>("MissionController", [](auto& type) {
-    type.Field("missions", &MissionController::missions);
-    type.Field("doorNeedItems", &MissionController::doorNeedItems);
-    type.Field("drone", &MissionController::drone);
-    type.Method("CheckMission", &MissionController::CheckMission);
-    type.Method("SetDecor", &MissionController::SetDecor);
-    type.Method("GotoMissionCached", &MissionController::GotoMissionCached);
-});
 
 void SetDecorActive(const Mission* mission, bool active) {
     if (mission != nullptr && mission->decor) {
@@ -45,7 +37,6 @@ int MissionController::GateIndexFor(int mission) {
 }
 
 void MissionController::Awake() {
-    (void)kRegistered;
     instance = Ref<MissionController>(this);
     if (missions.empty() || !missions.front()) {
         Log::Error("MissionController on '" + gameObject().name() + "': no missions");
@@ -67,7 +58,7 @@ void MissionController::Awake() {
         cur_mission = missions.front()->id;
         SetDecor(missions.front()->id);
     }
-    Drone::instance = drone;
+    DroneBase::instance = drone;
 }
 
 void MissionController::Start() {
@@ -166,6 +157,17 @@ Coroutine MissionController::CheckLucky() {
     if (canvas != nullptr && canvas->luckyWheel) {
         canvas->luckyWheel->Show();
     }
+}
+
+void RegisterMissionController() {
+    TypeRegistry::Register<MissionController, MissionControllerBase>("MissionController", [](auto& type) {
+        type.Field("missions", &MissionController::missions);
+        type.Field("doorNeedItems", &MissionController::doorNeedItems);
+        type.Field("drone", &MissionController::drone);
+        type.Method("CheckMission", &MissionController::CheckMission);
+        type.Method("SetDecor", &MissionController::SetDecor);
+        type.Method("GotoMissionCached", &MissionController::GotoMissionCached);
+    });
 }
 
 }  // namespace tollip::game

@@ -14,23 +14,22 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "game/core/MissionBase.h"
 
 namespace tollip::game {
 
 class Mission;
 class DoorNeedItem;
-class Drone;
+class DroneBase;
 
-class MissionController : public Behaviour {
+class MissionController : public MissionControllerBase {
   public:
     static inline Ref<MissionController> instance;
-    // The id of the mission the scenery is shown around; outlives scene loads. The ads facade
-    // reads it for its idle-ad interval.
-    static inline int cur_mission = 0;
+    // cur_mission (from MissionControllerBase): the id of the mission the scenery is shown around.
 
     std::vector<Ref<Mission>> missions;            // in level order; the first is where a new game starts
     std::vector<Ref<DoorNeedItem>> doorNeedItems;  // one per stretch of ten mission numbers
-    Ref<Drone> drone;
+    Ref<DroneBase> drone;
 
     static constexpr float kRestoreDropHeight = 2.0f;
     static constexpr int kShopAfterMission = 12;

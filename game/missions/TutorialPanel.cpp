@@ -5,13 +5,6 @@
 
 namespace tollip::game {
 namespace {
-const bool kRegistered = TypeRegistry::Register<TutorialPanel>("TutorialPanel", [](auto& type) {
-    type.Field("tutorialPanel", &TutorialPanel::tutorialPanel);
-    type.Field("textTutorialText", &TutorialPanel::textTutorialText);
-    type.Field("text_count", &TutorialPanel::text_count);
-    type.Field("listItemImgCollor", &TutorialPanel::listItemImgCollor);
-    type.Method("Hide", &TutorialPanel::Hide);
-});
 
 void SetActiveIfPresent(const Ref<GameObject>& object, bool active) {
     if (object) {
@@ -21,7 +14,6 @@ void SetActiveIfPresent(const Ref<GameObject>& object, bool active) {
 }  // namespace
 
 void TutorialPanel::Awake() {
-    (void)kRegistered;
     instance = Ref<TutorialPanel>(this);
     SetActiveIfPresent(tutorialPanel, false);
 }
@@ -64,6 +56,16 @@ void TutorialPanel::Hide() {
     if (text_count) {
         text_count->gameObject().SetActive(false);
     }
+}
+
+void RegisterTutorialPanel() {
+    TypeRegistry::Register<TutorialPanel>("TutorialPanel", [](auto& type) {
+        type.Field("tutorialPanel", &TutorialPanel::tutorialPanel);
+        type.Field("textTutorialText", &TutorialPanel::textTutorialText);
+        type.Field("text_count", &TutorialPanel::text_count);
+        type.Field("listItemImgCollor", &TutorialPanel::listItemImgCollor);
+        type.Method("Hide", &TutorialPanel::Hide);
+    });
 }
 
 }  // namespace tollip::game

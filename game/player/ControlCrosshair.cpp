@@ -30,20 +30,6 @@
 namespace tollip::game {
 namespace {
 
-const bool kRegistered = TypeRegistry::RegisterEnum<ItemHand>(
-                             "ItemHand", {{"none", 0}, {"joystick", 1}, {"drone", 2}, {"hammer", 3}}) &&
-                         TypeRegistry::Register<ControlCrosshair>("ControlCrosshair", [](auto& type) {
-                             type.Field("modelJoyStick", &ControlCrosshair::modelJoyStick);
-                             type.Field("hammer", &ControlCrosshair::hammer);
-                             type.Field("droneObj", &ControlCrosshair::droneObj);
-                             type.Field("layerMaskDectect", &ControlCrosshair::layerMaskDectect);
-                             type.Field("rmove_wave", &ControlCrosshair::rmove_wave);
-                             type.Method("ClickPickUp", &ControlCrosshair::ClickPickUp);
-                             type.Method("SwitchItem", &ControlCrosshair::SwitchItem);
-                             type.Method("SetModelJoyStick", &ControlCrosshair::SetModelJoyStick);
-                             type.Method("HammerAnim", &ControlCrosshair::HammerAnim);
-                         });
-
 void PlayPickItem() {
     PlayCue(&SoundControl::pick_item, 0.5f);
 }
@@ -64,7 +50,6 @@ void SetActive(const Ref<GameObject>& object, bool active) {
 }  // namespace
 
 void ControlCrosshair::Awake() {
-    (void)kRegistered;
     instance = Ref<ControlCrosshair>(this);
     SetActive(hammer, false);
     cameraObj = Ref<Camera>(Camera::main());
@@ -252,7 +237,7 @@ void ControlCrosshair::CheckItem(GameObject& ObjectCol, Item& item) {
 }
 
 void ControlCrosshair::CollectDrone(GameObject& object) {
-    Drone* drone = Drone::instance.get();
+    DroneBase* drone = DroneBase::instance.get();
     if (drone == nullptr || drone->isPickedup) {
         return;
     }
@@ -289,6 +274,20 @@ void ControlCrosshair::HammerAnim() {
     if (auto* animator = hammer->GetComponentInChildren<Animator>(true)) {
         animator->Play("Hammer");
     }
+}
+
+void RegisterControlCrosshair() {
+    TypeRegistry::Register<ControlCrosshair>("ControlCrosshair", [](auto& type) {
+        type.Field("modelJoyStick", &ControlCrosshair::modelJoyStick);
+        type.Field("hammer", &ControlCrosshair::hammer);
+        type.Field("droneObj", &ControlCrosshair::droneObj);
+        type.Field("layerMaskDectect", &ControlCrosshair::layerMaskDectect);
+        type.Field("rmove_wave", &ControlCrosshair::rmove_wave);
+        type.Method("ClickPickUp", &ControlCrosshair::ClickPickUp);
+        type.Method("SwitchItem", &ControlCrosshair::SwitchItem);
+        type.Method("SetModelJoyStick", &ControlCrosshair::SetModelJoyStick);
+        type.Method("HammerAnim", &ControlCrosshair::HammerAnim);
+    });
 }
 
 }  // namespace tollip::game

@@ -14,8 +14,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "game/player/Item.h"
-#include "game/player/LayerMaskField.h"
+#include "game/core/Item.h"
+#include "engine/meta/LayerMaskField.h"
 
 namespace tollip {
 class Animator;
@@ -25,8 +25,6 @@ class Camera;
 namespace tollip::game {
 
 class ElectricLine;
-
-enum class ItemHand { none = 0, joystick = 1, drone = 2, hammer = 3 };
 
 class ControlCrosshair : public Behaviour {
   public:

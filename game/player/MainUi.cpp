@@ -6,44 +6,19 @@
 #include "engine/meta/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/DroneBase.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PrefsData.h"
 #include "game/core/Utils.h"
-#include "game/missions/Hints.h"
-#include "game/missions/MissionController.h"
 #include "game/player/ControlCrosshair.h"
+#include "game/player/HintDrone.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/ButtonEffectLogic.h"
-#include "game/world/Drone.h"
 
 namespace tollip::game {
 namespace {
-
-const bool kRegistered = TypeRegistry::Register<MainUi>("MainUi", [](auto& type) {
-    type.Field("center", &MainUi::center);
-    type.Field("pickUpBtn", &MainUi::pickUpBtn);
-    type.Field("jumpBtn", &MainUi::jumpBtn);
-    type.Field("controlDrone", &MainUi::controlDrone);
-    type.Field("callDrone", &MainUi::callDrone);
-    type.Field("btnSwitch", &MainUi::btnSwitch);
-    type.Field("hintDrone", &MainUi::hintDrone);
-    type.Field("questionBtn", &MainUi::questionBtn);
-    type.Field("hintCraft", &MainUi::hintCraft);
-    type.Method("CheckDrone", &MainUi::CheckDrone);
-    type.Method("ActivePickup", &MainUi::ActivePickup);
-    type.Method("ActiveSwitch", &MainUi::ActiveSwitch);
-    type.Method("ActiveQuestion", &MainUi::ActiveQuestion);
-    type.Method("PickupDrone", &MainUi::PickupDrone);
-    type.Method("CompleteDrone", &MainUi::CompleteDrone);
-    type.Method("ClickJumpBtn", &MainUi::ClickJumpBtn);
-    type.Method("PlayerPickUp", &MainUi::PlayerPickUp);
-    type.Method("ClickToCallDrone", &MainUi::ClickToCallDrone);
-    type.Method("ClickToMoveDrone", &MainUi::ClickToMoveDrone);
-    type.Method("ClickSwitch", &MainUi::ClickSwitch);
-    type.Method("HintCraft", &MainUi::HintCraft);
-});
 
 template <class T>
 void Show(const Ref<T>& element, bool shown) {
@@ -73,8 +48,9 @@ bool LevelDroneOut() {
 }
 
 void ReturnControllerDrone() {
-    if (MissionController::instance && MissionController::instance->drone) {
-        MissionController::instance->drone->ReturnDrone();
+    // The mission controller publishes its drone as the instance when it wakes.
+    if (DroneBase* drone = DroneBase::instance.get()) {
+        drone->ReturnDrone();
     }
 }
 
@@ -89,8 +65,8 @@ Ref<Animator> AnimatorOf(const Ref<ButtonEffectLogic>& button) {
 }  // namespace
 
 void MainUi::Awake() {
-    (void)kRegistered;
     instance = Ref<MainUi>(this);
+    hud = Ref<HudBase>(this);
     const Ref<MainUi> self(this);
     auto bind = [&self](const Ref<ButtonEffectLogic>& button, void (MainUi::*handler)()) {
         if (button) {
@@ -214,8 +190,8 @@ void MainUi::HintCraft() {
 void MainUi::ClickToCallDrone() {
     Show(center, true);
     Show(pickUpBtn, false);
-    if (Drone::instance) {
-        Drone::instance->CallDroneFrontPlayer();
+    if (DroneBase::instance) {
+        DroneBase::instance->CallDroneFrontPlayer();
     }
     if (_animatorCallDrone && _animatorCallDrone->enabled()) {
         DisAni(_animatorCallDrone.get(), callDrone ? &callDrone->transform() : nullptr);
@@ -232,7 +208,7 @@ void MainUi::ClickToCallDrone() {
     DelayedCall(
         kControlDroneDelay,
         [steer] {
-            if (!Drone::instance || Drone::instance->isWorking) {
+            if (!DroneBase::instance || DroneBase::instance->isWorking) {
                 Show(steer, true);
             }
         },
@@ -258,8 +234,8 @@ void MainUi::ClickToMoveDrone() {
     if (hit.object != nullptr && hit.object->CompareTag(Tags::Ground)) {
         return;
     }
-    if (Drone::instance) {
-        Drone::instance->SetUp(hit.point);
+    if (DroneBase::instance) {
+        DroneBase::instance->SetUp(hit.point);
     }
 }
 
@@ -285,6 +261,32 @@ void MainUi::ClickSwitch() {
         ReturnControllerDrone();
         Show(callDrone, false);
     }
+}
+
+void RegisterMainUi() {
+    TypeRegistry::Register<MainUi, HudBase>("MainUi", [](auto& type) {
+        type.Field("center", &MainUi::center);
+        type.Field("pickUpBtn", &MainUi::pickUpBtn);
+        type.Field("jumpBtn", &MainUi::jumpBtn);
+        type.Field("controlDrone", &MainUi::controlDrone);
+        type.Field("callDrone", &MainUi::callDrone);
+        type.Field("btnSwitch", &MainUi::btnSwitch);
+        type.Field("hintDrone", &MainUi::hintDrone);
+        type.Field("questionBtn", &MainUi::questionBtn);
+        type.Field("hintCraft", &MainUi::hintCraft);
+        type.Method("CheckDrone", &MainUi::CheckDrone);
+        type.Method("ActivePickup", &MainUi::ActivePickup);
+        type.Method("ActiveSwitch", &MainUi::ActiveSwitch);
+        type.Method("ActiveQuestion", &MainUi::ActiveQuestion);
+        type.Method("PickupDrone", &MainUi::PickupDrone);
+        type.Method("CompleteDrone", &MainUi::CompleteDrone);
+        type.Method("ClickJumpBtn", &MainUi::ClickJumpBtn);
+        type.Method("PlayerPickUp", &MainUi::PlayerPickUp);
+        type.Method("ClickToCallDrone", &MainUi::ClickToCallDrone);
+        type.Method("ClickToMoveDrone", &MainUi::ClickToMoveDrone);
+        type.Method("ClickSwitch", &MainUi::ClickSwitch);
+        type.Method("HintCraft", &MainUi::HintCraft);
+    });
 }
 
 }  // namespace tollip::game

@@ -11,6 +11,7 @@
 // in hand and no hammer owned it does nothing.
 
 #include "engine/core/Component.h"
+#include "game/core/PlayerBase.h"
 
 namespace tollip {
 class Animator;
@@ -21,7 +22,7 @@ namespace tollip::game {
 class ButtonEffectLogic;
 class HintDrone;
 
-class MainUi : public Behaviour {
+class MainUi : public HudBase {
   public:
     static inline Ref<MainUi> instance;
 
@@ -42,7 +43,7 @@ class MainUi : public Behaviour {
     void Awake() override;
     void Start() override;
 
-    void CheckDrone();
+    void CheckDrone() override;
     void ActivePickup(bool active);
     void ActiveSwitch(bool active);
     // Shows or hides the "?" button of the crafting help: hidden until a mission with a crafting

@@ -7,16 +7,7 @@
 #include "game/player/PlayerController.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered = TypeRegistry::Register<PlayerCam>("PlayerCam", [](auto& type) {
-    type.Field("xRotation", &PlayerCam::xRotation);
-    type.Field("yRotation", &PlayerCam::yRotation);
-    type.Field("isHandle", &PlayerCam::isHandle);
-});
-}  // namespace
-
 void PlayerCam::Start() {
-    (void)kRegistered;
     StartCoroutine(IELevelView());
 }
 
@@ -40,6 +31,14 @@ void PlayerCam::Update() {
     const float pitch = LookDragDelta().y * LookDegreesPerPixel();
     xRotation = mathf::Clamp(xRotation - pitch, kLowestPitch, kHighestPitch);
     transform().SetLocalRotation(EulerToQuat(Vec3(xRotation, 0.0f, 0.0f)));
+}
+
+void RegisterPlayerCam() {
+    TypeRegistry::Register<PlayerCam>("PlayerCam", [](auto& type) {
+        type.Field("xRotation", &PlayerCam::xRotation);
+        type.Field("yRotation", &PlayerCam::yRotation);
+        type.Field("isHandle", &PlayerCam::isHandle);
+    });
 }
 
 }  // namespace tollip::game

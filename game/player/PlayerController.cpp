@@ -11,9 +11,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/ItemGate.h"
+#include "game/core/MissionBase.h"
 #include "game/core/Utils.h"
-#include "game/missions/DoorNeedItem.h"
-#include "game/missions/Mission.h"
 #include "game/player/ControlCrosshair.h"
 #include "game/player/PlayerCam.h"
 #include "game/player/PlayerCues.h"
@@ -24,23 +24,11 @@ namespace {
 
 constexpr int kSplashScene = 0;
 
-const bool kRegistered = TypeRegistry::RegisterEnum<PlayerController::StatePlayer>(
-                             "PlayerController.StatePlayer", {{"Die", 0}, {"Living", 1}}) &&
-                         TypeRegistry::Register<PlayerController>("PlayerController", [](auto& type) {
-                             type.Field("playerMovement", &PlayerController::playerMovement);
-                             type.Field("playerCam", &PlayerController::playerCam);
-                             type.Field("posDrone", &PlayerController::posDrone);
-                             type.Field("animDie", &PlayerController::animDie);
-                             type.Field("spotLight", &PlayerController::spotLight);
-                             type.Method("Die", &PlayerController::Die);
-                             type.Method("ActiveJoyStick", &PlayerController::ActiveJoyStick);
-                         });
-
 }  // namespace
 
 void PlayerController::Awake() {
-    (void)kRegistered;
     instance = Ref<PlayerController>(this);
+    player = Ref<PlayerBase>(this);
     statePlayer = StatePlayer::Living;
 }
 
@@ -53,7 +41,7 @@ void PlayerController::OnTriggerEnter(Collider& other) {
         return;
     }
     PlayCue(&SoundControl::pick_item, 0.5f);
-    if (auto* gate = other.gameObject().GetComponentInParent<DoorNeedItem>()) {
+    if (auto* gate = other.gameObject().GetComponentInParent<ItemGateBase>()) {
         gate->CheckOpenDoor();
     }
 }
@@ -90,9 +78,9 @@ void PlayerController::Die() {
     }
     statePlayer = StatePlayer::Die;
     PlayCue(&SoundControl::player_die, 1.0f);
-    if (Mission::current) {
+    if (MissionBase::current) {
         RequestInterstitial(AdsAdapter::where::player_dead);
-        const std::string id = std::to_string(Mission::current->id);
+        const std::string id = std::to_string(MissionBase::current->id);
         AdsAdapter::LogAFAndFB("mission_" + id + "_lose", id, id);
     }
 }
@@ -110,6 +98,20 @@ void PlayerController::ActiveJoyStick() {
     if (ControlCrosshair::instance) {
         ControlCrosshair::instance->SetModelJoyStick(true);
     }
+}
+
+void RegisterPlayerController() {
+    TypeRegistry::RegisterEnum<PlayerController::StatePlayer>("PlayerController.StatePlayer",
+                                                              {{"Die", 0}, {"Living", 1}});
+    TypeRegistry::Register<PlayerController, PlayerBase>("PlayerController", [](auto& type) {
+        type.Field("playerMovement", &PlayerController::playerMovement);
+        type.Field("playerCam", &PlayerController::playerCam);
+        type.Field("posDrone", &PlayerController::posDrone);
+        type.Field("animDie", &PlayerController::animDie);
+        type.Field("spotLight", &PlayerController::spotLight);
+        type.Method("Die", &PlayerController::Die);
+        type.Method("ActiveJoyStick", &PlayerController::ActiveJoyStick);
+    });
 }
 
 }  // namespace tollip::game

@@ -11,6 +11,7 @@
 // the lost mission.
 
 #include "engine/core/Component.h"
+#include "game/core/PlayerBase.h"
 
 namespace tollip {
 class Animator;
@@ -21,7 +22,7 @@ namespace tollip::game {
 class PlayerCam;
 class PlayerMovement;
 
-class PlayerController : public Behaviour {
+class PlayerController : public PlayerBase {
   public:
     enum class StatePlayer { Die = 0, Living = 1 };
 

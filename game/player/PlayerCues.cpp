@@ -4,12 +4,6 @@
 
 namespace tollip::game {
 
-void PlayCue(AudioClipRef SoundControl::*clip, float volume) {
-    if (SoundControl* sound = SoundControl::instance.get()) {
-        sound->PlayShot(sound->*clip, volume);
-    }
-}
-
 void RequestInterstitial(AdsAdapter::where placement) {
     if (AdsAdapter* ads = AdsAdapter::Instance.get()) {
         ads->ShowInterstitial(PrefsData::CurrentMission(), placement);

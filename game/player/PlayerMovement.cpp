@@ -18,24 +18,6 @@
 namespace tollip::game {
 namespace {
 
-const bool kRegistered = TypeRegistry::Register<PlayerMovement>("PlayerMovement", [](auto& type) {
-    type.Field("moveSpeed", &PlayerMovement::moveSpeed);
-    type.Field("groundDrag", &PlayerMovement::groundDrag);
-    type.Field("jumpForce", &PlayerMovement::jumpForce);
-    type.Field("jumpCooldown", &PlayerMovement::jumpCooldown);
-    type.Field("airMultiplier", &PlayerMovement::airMultiplier);
-    type.Field("playerHeight", &PlayerMovement::playerHeight);
-    type.Field("whatIsGround", &PlayerMovement::whatIsGround);
-    type.Field("orientation", &PlayerMovement::orientation);
-    type.Field("drone_hand", &PlayerMovement::drone_hand);
-    type.Field("joystick", &PlayerMovement::joystick);
-    type.Field("isMove", &PlayerMovement::isMove);
-    type.Field("isMoveCam", &PlayerMovement::isMoveCam);
-    type.Method("Jump", &PlayerMovement::Jump);
-    type.Method("MyInput", &PlayerMovement::MyInput);
-    type.Method("SpeedControl", &PlayerMovement::SpeedControl);
-});
-
 constexpr float kJumpArcHeight = 2.0f;
 constexpr float kLiftAboveTarget = 2.0f;
 constexpr float kLiftSeconds = 3.0f;
@@ -52,7 +34,6 @@ Rigidbody* PlayerMovement::body() const {
 }
 
 void PlayerMovement::Start() {
-    (void)kRegistered;
     rb = Ref<Rigidbody>(GetComponent<Rigidbody>());
     if (rb) {
         rb->SetFreezeRotation(true);
@@ -166,6 +147,26 @@ void PlayerMovement::JumpToPoint(Vec3 target, const EventList* onComplete) {
             }
             whenLanded.Invoke();
         });
+}
+
+void RegisterPlayerMovement() {
+    TypeRegistry::Register<PlayerMovement>("PlayerMovement", [](auto& type) {
+        type.Field("moveSpeed", &PlayerMovement::moveSpeed);
+        type.Field("groundDrag", &PlayerMovement::groundDrag);
+        type.Field("jumpForce", &PlayerMovement::jumpForce);
+        type.Field("jumpCooldown", &PlayerMovement::jumpCooldown);
+        type.Field("airMultiplier", &PlayerMovement::airMultiplier);
+        type.Field("playerHeight", &PlayerMovement::playerHeight);
+        type.Field("whatIsGround", &PlayerMovement::whatIsGround);
+        type.Field("orientation", &PlayerMovement::orientation);
+        type.Field("drone_hand", &PlayerMovement::drone_hand);
+        type.Field("joystick", &PlayerMovement::joystick);
+        type.Field("isMove", &PlayerMovement::isMove);
+        type.Field("isMoveCam", &PlayerMovement::isMoveCam);
+        type.Method("Jump", &PlayerMovement::Jump);
+        type.Method("MyInput", &PlayerMovement::MyInput);
+        type.Method("SpeedControl", &PlayerMovement::SpeedControl);
+    });
 }
 
 }  // namespace tollip::game

@@ -12,7 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
 #include "engine/meta/EventList.h"
-#include "game/player/LayerMaskField.h"
+#include "engine/meta/LayerMaskField.h"
 
 namespace tollip {
 class FixedJoystick;

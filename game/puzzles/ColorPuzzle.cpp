@@ -3,8 +3,9 @@
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered = TypeRegistry::Register<ImgCharacter>(
-    "ImgCharacter", [](auto& type) { type.Method("SetColor", &ImgCharacter::SetColor); });
-}  // namespace
+void RegisterColorPuzzle() {
+    TypeRegistry::Register<ImgCharacter>(
+        "ImgCharacter", [](auto& type) { type.Method("SetColor", &ImgCharacter::SetColor); });
+}
+
 }  // namespace tollip::game

@@ -3,9 +3,9 @@
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered =
-    TypeRegistry::Register<UIHolePuzzle, BasePopup>("UIHolePuzzle", [](auto&) {}) &&
+void RegisterHolePuzzle() {
+    TypeRegistry::Register<UIHolePuzzle, BasePopup>("UIHolePuzzle", [](auto&) {});
     TypeRegistry::Register<HolePuzzle>("HolePuzzle", [](auto& type) { type.Field("ui", &HolePuzzle::ui); });
-}  // namespace
+}
+
 }  // namespace tollip::game

@@ -3,8 +3,9 @@
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered = TypeRegistry::Register<RandomPuzzle>(
-    "RandomPuzzle", [](auto& type) { type.Method("PlayRandom", &RandomPuzzle::PlayRandom); });
-}  // namespace
+void RegisterRandomPuzzle() {
+    TypeRegistry::Register<RandomPuzzle>(
+        "RandomPuzzle", [](auto& type) { type.Method("PlayRandom", &RandomPuzzle::PlayRandom); });
+}
+
 }  // namespace tollip::game

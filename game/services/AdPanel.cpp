@@ -11,13 +11,6 @@
 namespace tollip::game {
 namespace {
 
-const bool kRegistered = TypeRegistry::Register<AdPanel, Behaviour>("AdPanel", [](auto& type) {
-    type.Field("panel", &AdPanel::panel);
-    type.Field("txtKind", &AdPanel::txtKind);
-    type.Field("txtCountdown", &AdPanel::txtCountdown);
-    type.Method("Close", &AdPanel::Close);
-});
-
 sdk::SdkSystem* Sdks() {
     World* world = World::currentOrNull();
     return world != nullptr ? world->GetSystem<sdk::SdkSystem>() : nullptr;
@@ -43,7 +36,6 @@ std::string AdPanel::CountdownText(double secondsLeft) {
 }
 
 void AdPanel::Begin(sdk::AdFormat format, double seconds) {
-    (void)kRegistered;
     if (txtKind) {
         txtKind->text = KindText(format);
     }
@@ -76,6 +68,15 @@ void AdPanel::OnDestroy() {
     if (sdks != nullptr && sdks->adScreen().overlay() == this) {
         sdks->adScreen().SetOverlay(nullptr);
     }
+}
+
+void RegisterAdPanel() {
+    TypeRegistry::Register<AdPanel, Behaviour>("AdPanel", [](auto& type) {
+        type.Field("panel", &AdPanel::panel);
+        type.Field("txtKind", &AdPanel::txtKind);
+        type.Field("txtCountdown", &AdPanel::txtCountdown);
+        type.Method("Close", &AdPanel::Close);
+    });
 }
 
 }  // namespace tollip::game

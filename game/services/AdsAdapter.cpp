@@ -15,8 +15,8 @@
 #include "engine/platform/BuildSettings.h"
 #include "engine/sdk/AppOpenAds.h"
 #include "engine/sdk/Sdks.h"
+#include "game/core/MissionBase.h"
 #include "game/core/PrefsData.h"
-#include "game/missions/MissionController.h"
 #include "game/services/AdPanel.h"
 #include "game/services/PopupGDPR.h"
 
@@ -40,25 +40,6 @@ constexpr bool kDebugBuild = false;
 #else
 constexpr bool kDebugBuild = true;
 #endif
-
-const bool kWhereRegistered = [] {
-    std::vector<std::pair<std::string, int>> values;
-    for (size_t i = 0; i < kPlacementNames.size(); ++i) {
-        values.emplace_back(kPlacementNames[i], static_cast<int>(i));
-    }
-    return TypeRegistry::RegisterEnum<where>("AdsAdapter.where", std::move(values));
-}();
-
-const bool kAdsRegistered = TypeRegistry::Register<AdsAdapter, Behaviour>("AdsAdapter", [](auto& type) {
-    type.Field("canvas_GDPR", &AdsAdapter::canvas_GDPR);
-    type.Method("ShowBanner", &AdsAdapter::ShowBanner);
-    type.Method("HideBanner", &AdsAdapter::HideBanner);
-});
-
-const bool kTestAdsRegistered = TypeRegistry::Register<TestAds, Behaviour>("TestAds", [](auto& type) {
-    type.Method("ShowInter", &TestAds::ShowInter);
-    type.Method("ShowVideo", &TestAds::ShowVideo);
-});
 
 // Fills "{0}", "{1}", "{2}" in order.
 std::string Format(std::string pattern, std::initializer_list<std::string> values) {
@@ -234,7 +215,7 @@ void AdsAdapter::Update() {
         return;
     }
     no_touch_duration += Time::deltaTime();
-    const int level = MissionController::cur_mission;
+    const int level = MissionControllerBase::cur_mission;
     if (no_touch_duration > IdleLimitFor(level)) {
         no_touch_duration = 0.0f;
         ShowInterstitial(level, where::no_touch);
@@ -407,6 +388,23 @@ void TestAds::ShowVideo() {
     if (AdsAdapter::Instance) {
         AdsAdapter::Instance->ShowRewardedVideo([] {}, [] {}, 0, AdsAdapter::where::buy_bonus_toy);
     }
+}
+
+void RegisterAdsAdapter() {
+    std::vector<std::pair<std::string, int>> values;
+    for (size_t i = 0; i < kPlacementNames.size(); ++i) {
+        values.emplace_back(kPlacementNames[i], static_cast<int>(i));
+    }
+    TypeRegistry::RegisterEnum<where>("AdsAdapter.where", std::move(values));
+    TypeRegistry::Register<AdsAdapter, Behaviour>("AdsAdapter", [](auto& type) {
+        type.Field("canvas_GDPR", &AdsAdapter::canvas_GDPR);
+        type.Method("ShowBanner", &AdsAdapter::ShowBanner);
+        type.Method("HideBanner", &AdsAdapter::HideBanner);
+    });
+    TypeRegistry::Register<TestAds, Behaviour>("TestAds", [](auto& type) {
+        type.Method("ShowInter", &TestAds::ShowInter);
+        type.Method("ShowVideo", &TestAds::ShowVideo);
+    });
 }
 
 }  // namespace tollip::game

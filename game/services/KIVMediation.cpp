@@ -19,21 +19,6 @@
 namespace tollip::game {
 namespace {
 
-const bool kStatusRegistered = TypeRegistry::RegisterEnum<ads_status>(
-    "ads_status",
-    {{"loading", 0}, {"loaded", 1}, {"load_failed", 2}, {"showing", 3}, {"hide", 4}, {"not_ready", 5}});
-
-const bool kAdapterRegistered =
-    TypeRegistry::Register<KIVMediation_Adapter, Behaviour>("KIVMediation_Adapter", [](auto& type) {
-        type.Method("Setup", &KIVMediation_Adapter::Setup);
-        type.Method("ShowInterstitial", &KIVMediation_Adapter::ShowInterstitial);
-        type.Method("ShowBanner", &KIVMediation_Adapter::ShowBanner);
-        type.Method("HideBanner", &KIVMediation_Adapter::HideBanner);
-    });
-
-const bool kIsAdapterRegistered = TypeRegistry::Register<KIVMediation_IS_Adapter, KIVMediation_Adapter>(
-    "KIVMediation_IS_Adapter", [](auto&) {});
-
 std::string RequiredSetting(std::string_view key) {
     std::string error;
     if (std::optional<std::string> value = BuildSettings::Get(key, &error)) {
@@ -294,6 +279,20 @@ void KIVMediation_IS_Adapter::OnDestroy() {
     }
     unsubscribers_.clear();
     sdk_ = nullptr;
+}
+
+void RegisterKIVMediation() {
+    TypeRegistry::RegisterEnum<ads_status>(
+        "ads_status",
+        {{"loading", 0}, {"loaded", 1}, {"load_failed", 2}, {"showing", 3}, {"hide", 4}, {"not_ready", 5}});
+    TypeRegistry::Register<KIVMediation_Adapter, Behaviour>("KIVMediation_Adapter", [](auto& type) {
+        type.Method("Setup", &KIVMediation_Adapter::Setup);
+        type.Method("ShowInterstitial", &KIVMediation_Adapter::ShowInterstitial);
+        type.Method("ShowBanner", &KIVMediation_Adapter::ShowBanner);
+        type.Method("HideBanner", &KIVMediation_Adapter::HideBanner);
+    });
+    TypeRegistry::Register<KIVMediation_IS_Adapter, KIVMediation_Adapter>("KIVMediation_IS_Adapter",
+                                                                          [](auto&) {});
 }
 
 }  // namespace tollip::game

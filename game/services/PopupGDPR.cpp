@@ -29,15 +29,6 @@ std::string ThankYouText() {
                                                        : std::string(kThankYouEnglish);
 }
 
-const bool kRegistered = TypeRegistry::Register<PopupGDPR, Behaviour>("PopupGDPR", [](auto& type) {
-    type.Field("main", &PopupGDPR::main);
-    type.Field("btn_no", &PopupGDPR::btn_no);
-    type.Field("notify", &PopupGDPR::notify);
-    type.Field("show_notify_thanks", &PopupGDPR::show_notify_thanks);
-    type.Method("OnYes", &PopupGDPR::OnYes);
-    type.Method("OnNo", &PopupGDPR::OnNo);
-});
-
 }  // namespace
 
 void PopupGDPR::AddOnComplete(Action action) {
@@ -148,6 +139,17 @@ void PopupGDPR::Finish() {
     }
     Transform* canvas = transform().parent();
     Object::Destroy(canvas != nullptr ? &canvas->gameObject() : &gameObject());
+}
+
+void RegisterPopupGDPR() {
+    TypeRegistry::Register<PopupGDPR, Behaviour>("PopupGDPR", [](auto& type) {
+        type.Field("main", &PopupGDPR::main);
+        type.Field("btn_no", &PopupGDPR::btn_no);
+        type.Field("notify", &PopupGDPR::notify);
+        type.Field("show_notify_thanks", &PopupGDPR::show_notify_thanks);
+        type.Method("OnYes", &PopupGDPR::OnYes);
+        type.Method("OnNo", &PopupGDPR::OnNo);
+    });
 }
 
 }  // namespace tollip::game

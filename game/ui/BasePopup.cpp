@@ -5,26 +5,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered =
-    TypeRegistry::Register<BasePopup>(
-        "BasePopup",
-        [](auto& type) {
-            type.Field("backGround", &BasePopup::backGround);
-            type.Field("main", &BasePopup::main);
-            type.Method("Show", static_cast<void (BasePopup::*)()>(&BasePopup::Show));
-            type.Method("ShowId", static_cast<void (BasePopup::*)(int)>(&BasePopup::Show));
-            type.Method("Hide", &BasePopup::Hide);
-        }) &&
-    TypeRegistry::Register<Popup>("Popup", [](auto& type) {
-        type.Field("main", &Popup::main);
-        type.Method("Show", &Popup::Show);
-        type.Method("Hide", &Popup::Hide);
-    });
-}  // namespace
-
 void BasePopup::Awake() {
-    (void)kRegistered;
     const Transform& own = transform();
     // Missing children leave the authored values: a popup built without them is an authoring
     // error, not a reason to crash.
@@ -83,6 +64,21 @@ void Popup::Show(Object*) {
 
 void Popup::Hide() {
     gameObject().SetActive(false);
+}
+
+void RegisterBasePopup() {
+    TypeRegistry::Register<BasePopup>("BasePopup", [](auto& type) {
+        type.Field("backGround", &BasePopup::backGround);
+        type.Field("main", &BasePopup::main);
+        type.Method("Show", static_cast<void (BasePopup::*)()>(&BasePopup::Show));
+        type.Method("ShowId", static_cast<void (BasePopup::*)(int)>(&BasePopup::Show));
+        type.Method("Hide", &BasePopup::Hide);
+    });
+    TypeRegistry::Register<Popup>("Popup", [](auto& type) {
+        type.Field("main", &Popup::main);
+        type.Method("Show", &Popup::Show);
+        type.Method("Hide", &Popup::Hide);
+    });
 }
 
 }  // namespace tollip::game

@@ -7,19 +7,7 @@
 #include "game/core/SoundControl.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered =
-    TypeRegistry::Register<ButtonEffectLogic, Button>("ButtonEffectLogic", [](auto& type) {
-        type.Field("hasEffect", &ButtonEffectLogic::hasEffect);
-        type.Field("onEnter", &ButtonEffectLogic::onEnter);
-        type.Field("onDown", &ButtonEffectLogic::onDown);
-        type.Field("onExit", &ButtonEffectLogic::onExit);
-        type.Field("onUp", &ButtonEffectLogic::onUp);
-    });
-}  // namespace
-
 void ButtonEffectLogic::Awake() {
-    (void)kRegistered;
     initScale = transform().localScale();
 }
 
@@ -61,6 +49,16 @@ void ButtonEffectLogic::PressEffect() {
     spring_.Kill();
     transform().SetLocalScale(initScale * kPressedScale);
     spring_ = tollip::TweenScale(transform(), initScale, kSpringSeconds).SetEase(Ease::OutElastic);
+}
+
+void RegisterButtonEffectLogic() {
+    TypeRegistry::Register<ButtonEffectLogic, Button>("ButtonEffectLogic", [](auto& type) {
+        type.Field("hasEffect", &ButtonEffectLogic::hasEffect);
+        type.Field("onEnter", &ButtonEffectLogic::onEnter);
+        type.Field("onDown", &ButtonEffectLogic::onDown);
+        type.Field("onExit", &ButtonEffectLogic::onExit);
+        type.Field("onUp", &ButtonEffectLogic::onUp);
+    });
 }
 
 }  // namespace tollip::game

@@ -7,8 +7,8 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/PlayerBase.h"
 #include "game/core/PrefsData.h"
-#include "game/player/PlayerController.h"
 #include "game/services/AdsAdapter.h"
 #include "game/ui/ButtonEffectLogic.h"
 #include "game/ui/LuckyWheel.h"
@@ -17,33 +17,6 @@
 
 namespace tollip::game {
 namespace {
-const bool kRegistered =
-    TypeRegistry::Register<BaseCanvas>("BaseCanvas",
-                                       [](auto& type) {
-                                           type.Field("notify", &BaseCanvas::notify);
-                                           type.Field("clipNotify", &BaseCanvas::clipNotify);
-                                           type.Field("txtNotify", &BaseCanvas::txtNotify);
-                                           type.Method("Notify", &BaseCanvas::Notify);
-                                       }) &&
-    TypeRegistry::Register<CanvasController, BaseCanvas>("CanvasController", [](auto& type) {
-        type.Field("luckyWheel", &CanvasController::luckyWheel);
-        type.Field("supportToys", &CanvasController::supportToys);
-        type.Field("shopMission", &CanvasController::shopMission);
-        type.Field("tutorialMove", &CanvasController::tutorialMove);
-        type.Field("btnCloseTutorial", &CanvasController::btnCloseTutorial);
-        type.Field("btnOnlyNow", &CanvasController::btnOnlyNow);
-        type.Field("btnHint", &CanvasController::btnHint);
-        type.Field("notifyCompleteMission", &CanvasController::notifyCompleteMission);
-        type.Field("txtComplete", &CanvasController::txtComplete);
-        type.Field("notifyCareful", &CanvasController::notifyCareful);
-        type.Field("iconCarefull", &CanvasController::iconCarefull);
-        type.Field("btnRotateCam", &CanvasController::btnRotateCam);
-        type.Method("NotifyTopDown", &CanvasController::NotifyTopDown);
-        type.Method("NotifyCareful", &CanvasController::NotifyCareful);
-        type.Method("RotateCam", &CanvasController::RotateCam);
-        type.Method("SetDate", &CanvasController::SetDate);
-        type.Method("OnlyToday", &CanvasController::OnlyToday);
-    });
 
 // Shows `object` now and hides it `seconds` of real time later, whatever came in between.
 void ShowFor(const Ref<GameObject>& object, float seconds) {
@@ -72,7 +45,6 @@ std::string WatchFailedText() {
 // --- BaseCanvas ----------------------------------------------------------------------------------
 
 void BaseCanvas::Awake() {
-    (void)kRegistered;
     HideNotice();
 }
 
@@ -175,7 +147,7 @@ void CanvasController::AddListenerHint(std::function<void()> action) {
 }
 
 void CanvasController::RotateCam() {
-    if (PlayerController* player = PlayerController::instance.get()) {
+    if (PlayerBase* player = PlayerBase::player.get()) {
         player->transform().Rotate(Vec3(0.0f, 180.0f, 0.0f), Transform::Space::kSelf);
     }
 }
@@ -239,6 +211,34 @@ void CanvasController::SetNative(Image& avatar, const std::string& s, Vec2 bestS
         box->SetSizeWithCurrentAnchors(FittedSize(static_cast<float>(texture->width()),
                                                   static_cast<float>(texture->height()), bestSize));
     }
+}
+
+void RegisterCanvasController() {
+    TypeRegistry::Register<BaseCanvas>("BaseCanvas", [](auto& type) {
+        type.Field("notify", &BaseCanvas::notify);
+        type.Field("clipNotify", &BaseCanvas::clipNotify);
+        type.Field("txtNotify", &BaseCanvas::txtNotify);
+        type.Method("Notify", &BaseCanvas::Notify);
+    });
+    TypeRegistry::Register<CanvasController, BaseCanvas>("CanvasController", [](auto& type) {
+        type.Field("luckyWheel", &CanvasController::luckyWheel);
+        type.Field("supportToys", &CanvasController::supportToys);
+        type.Field("shopMission", &CanvasController::shopMission);
+        type.Field("tutorialMove", &CanvasController::tutorialMove);
+        type.Field("btnCloseTutorial", &CanvasController::btnCloseTutorial);
+        type.Field("btnOnlyNow", &CanvasController::btnOnlyNow);
+        type.Field("btnHint", &CanvasController::btnHint);
+        type.Field("notifyCompleteMission", &CanvasController::notifyCompleteMission);
+        type.Field("txtComplete", &CanvasController::txtComplete);
+        type.Field("notifyCareful", &CanvasController::notifyCareful);
+        type.Field("iconCarefull", &CanvasController::iconCarefull);
+        type.Field("btnRotateCam", &CanvasController::btnRotateCam);
+        type.Method("NotifyTopDown", &CanvasController::NotifyTopDown);
+        type.Method("NotifyCareful", &CanvasController::NotifyCareful);
+        type.Method("RotateCam", &CanvasController::RotateCam);
+        type.Method("SetDate", &CanvasController::SetDate);
+        type.Method("OnlyToday", &CanvasController::OnlyToday);
+    });
 }
 
 }  // namespace tollip::game

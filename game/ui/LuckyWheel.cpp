@@ -3,9 +3,9 @@
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
-namespace {
-[[maybe_unused]] const bool kRegistered =
+
+void RegisterLuckyWheel() {
     TypeRegistry::Register<LuckyWheel, BasePopup>("LuckyWheel", [](auto&) {});
-}  // namespace
+}
 
 }  // namespace tollip::game

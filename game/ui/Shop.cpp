@@ -6,16 +6,7 @@
 #include "game/core/PrefsData.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered = TypeRegistry::Register<ShopMission, BasePopup>("ShopMission", [](auto& type) {
-    type.Field("txtCoin", &ShopMission::txtCoin);
-    type.Method("AddCoin", &ShopMission::AddCoin);
-    type.Method("SetCoin", &ShopMission::SetCoin);
-});
-}  // namespace
-
 void ShopMission::AddCoin(int coin) {
-    (void)kRegistered;
     PrefsData::Coin(PrefsData::Coin() + coin);
     SetCoin();
 }
@@ -24,6 +15,14 @@ void ShopMission::SetCoin() {
     if (txtCoin) {
         txtCoin->text = std::to_string(PrefsData::Coin());
     }
+}
+
+void RegisterShop() {
+    TypeRegistry::Register<ShopMission, BasePopup>("ShopMission", [](auto& type) {
+        type.Field("txtCoin", &ShopMission::txtCoin);
+        type.Method("AddCoin", &ShopMission::AddCoin);
+        type.Method("SetCoin", &ShopMission::SetCoin);
+    });
 }
 
 }  // namespace tollip::game

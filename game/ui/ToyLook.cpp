@@ -11,9 +11,6 @@
 namespace tollip::game {
 namespace {
 
-const bool kRegistered = TypeRegistry::Register<ToyPicture>(
-    "ToyPicture", [](auto& type) { type.Field("idToy", &ToyPicture::idToy); });
-
 Color Hex(uint32_t rgb) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
             static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
@@ -41,7 +38,6 @@ const ToyLook& ToyLookOf(int idToy) {
 }
 
 void ToyPicture::OnEnable() {
-    (void)kRegistered;
     Image* image = GetComponent<Image>();
     if (image == nullptr) {
         return;
@@ -50,6 +46,11 @@ void ToyPicture::OnEnable() {
     const ToyLook& look = ToyLookOf(popup != nullptr ? popup->idToy : idToy);
     image->sprite = "icon:" + std::string(look.icon);
     image->color = look.color;
+}
+
+void RegisterToyLook() {
+    TypeRegistry::Register<ToyPicture>("ToyPicture",
+                                       [](auto& type) { type.Field("idToy", &ToyPicture::idToy); });
 }
 
 }  // namespace tollip::game

@@ -3,14 +3,13 @@
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    TypeRegistry::Register<Toy>("Toy",
-                                [](auto& type) {
-                                    type.Field("idToy", &Toy::idToy);
-                                    type.Method("ShowInforToy", &Toy::ShowInforToy);
-                                }) &&
+void RegisterToys() {
+    TypeRegistry::Register<Toy>("Toy", [](auto& type) {
+        type.Field("idToy", &Toy::idToy);
+        type.Method("ShowInforToy", &Toy::ShowInforToy);
+    });
     TypeRegistry::Register<SupportToys, BasePopup>(
         "SupportToys", [](auto& type) { type.Field("idToy", &SupportToys::idToy); });
-}  // namespace
+}
+
 }  // namespace tollip::game

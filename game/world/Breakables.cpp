@@ -3,10 +3,10 @@
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered =
+void RegisterBreakables() {
     TypeRegistry::Register<BreakObject>("BreakObject",
-                                        [](auto& type) { type.Method("Broken", &BreakObject::Broken); }) &&
+                                        [](auto& type) { type.Method("Broken", &BreakObject::Broken); });
     TypeRegistry::Register<Card>("Card", [](auto& type) { type.Field("idCard", &Card::idCard); });
-}  // namespace
+}
+
 }  // namespace tollip::game

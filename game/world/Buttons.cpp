@@ -3,11 +3,11 @@
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered =
+void RegisterButtons() {
     TypeRegistry::Register<ButtonDown>("ButtonDown",
-                                       [](auto& type) { type.Method("IsPickUp", &ButtonDown::IsPickUp); }) &&
+                                       [](auto& type) { type.Method("IsPickUp", &ButtonDown::IsPickUp); });
     TypeRegistry::Register<ButtonDown2>("ButtonDown2",
                                         [](auto& type) { type.Method("IsPickUp", &ButtonDown2::IsPickUp); });
-}  // namespace
+}
+
 }  // namespace tollip::game

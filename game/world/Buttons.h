@@ -3,7 +3,7 @@
 // module gives these their states, colours, cards and targets; until then a press does nothing.
 
 #include "engine/core/Component.h"
-#include "game/player/Item.h"
+#include "game/core/TouchCommands.h"
 
 namespace tollip::game {
 

@@ -3,7 +3,8 @@
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered = TypeRegistry::Register<Cabinet>("Cabinet", [](auto&) {});
-}  // namespace
+void RegisterDoors() {
+    TypeRegistry::Register<Cabinet>("Cabinet", [](auto&) {});
+}
+
 }  // namespace tollip::game

@@ -3,7 +3,7 @@
 // through its own wiring, so the crosshair only needs to know one is there.
 
 #include "engine/core/Component.h"
-#include "game/player/Item.h"
+#include "game/core/TouchCommands.h"
 
 namespace tollip::game {
 

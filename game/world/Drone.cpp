@@ -9,17 +9,8 @@
 #include "game/player/PlayerController.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered = TypeRegistry::Register<Drone>("Drone", [](auto& type) {
-    type.Field("onPickUp", &Drone::onPickUp);
-    type.Method("CallDroneFrontPlayer", &Drone::CallDroneFrontPlayer);
-    type.Method("ReturnDrone", &Drone::ReturnDrone);
-    type.Method("IsPickUp", &Drone::IsPickUp);
-});
-}  // namespace
 
 void Drone::CallDroneFrontPlayer() {
-    (void)kRegistered;
     return_duration = kWorkSeconds;
     isWorking = true;
     gameObject().SetActive(true);
@@ -54,13 +45,8 @@ void Drone::ReturnDrone() {
     }
 }
 
-void Drone::IsPickUp() {
-    if (isPickedup) {
-        return;
-    }
-    onPickUp.Invoke();
-    isPickedup = true;
-    gameObject().SetActive(false);
+void RegisterDrone() {
+    TypeRegistry::Register<Drone, DroneBase>("Drone", [](auto&) {});
 }
 
 }  // namespace tollip::game

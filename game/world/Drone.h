@@ -1,25 +1,15 @@
 #pragma once
-// The player's flying tool, one in the level. So far what its callers reach: ownership (the
-// pick-up takes it; a mission that asks for it counts it as collected once owned), the call that
-// brings it down in front of the player and its work time, after which it puts itself away (the
-// HUD back in its call state). The world mechanisms module gives it its flight and contacts.
-// `instance` is filled by the mission controller when it is created.
+// Drone: the level's one drone (its shared face, as every folder reaches it, is core/DroneBase).
+// So far the call that brings it down in front of the player and its work time, after which it
+// puts itself away (the HUD back in its call state). The world mechanisms module gives it its
+// flight and contacts.
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/meta/EventList.h"
+#include "game/core/DroneBase.h"
 
 namespace tollip::game {
 
-class Drone : public Behaviour {
+class Drone : public DroneBase {
   public:
-    static inline Ref<Drone> instance;
-
-    EventList onPickUp;
-    bool isWorking = false;
-    bool isPickedup = false;
-    Vec3 target{0.0f};
-
     // How long a called drone works before it puts itself away.
     static constexpr float kWorkSeconds = 20.0f;
     // A called drone comes down from this high above the player, over this long.
@@ -27,13 +17,9 @@ class Drone : public Behaviour {
     static constexpr float kCallSeconds = 1.0f;
 
     // Shows the drone above the player and brings it down in front of them; its work time starts.
-    virtual void CallDroneFrontPlayer();
-    // Sends the drone towards a point.
-    virtual void SetUp(Vec3 Target);
-    // Ends the drone's work and lets the HUD put it away.
-    virtual void ReturnDrone();
-    // Only the first time: raises onPickUp, marks the drone owned and hides it.
-    void IsPickUp();
+    void CallDroneFrontPlayer() override;
+    void SetUp(Vec3 Target) override;
+    void ReturnDrone() override;
 
     void FixedUpdate() override;
 

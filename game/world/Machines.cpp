@@ -3,11 +3,10 @@
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered = TypeRegistry::Register<Machine>(
-                             "Machine", [](auto& type) { type.Method("Produce", &Machine::Produce); }) &&
-                         TypeRegistry::Register<BatteryHolder>("BatteryHolder", [](auto& type) {
-                             type.Method("AttachTo", &BatteryHolder::AttachTo);
-                         });
-}  // namespace
+void RegisterMachines() {
+    TypeRegistry::Register<Machine>("Machine", [](auto& type) { type.Method("Produce", &Machine::Produce); });
+    TypeRegistry::Register<BatteryHolder>(
+        "BatteryHolder", [](auto& type) { type.Method("AttachTo", &BatteryHolder::AttachTo); });
+}
+
 }  // namespace tollip::game

@@ -3,7 +3,7 @@
 // the world mechanisms module gives them their ingredients, animations and products.
 
 #include "engine/core/Component.h"
-#include "game/player/Item.h"
+#include "game/core/TouchCommands.h"
 
 namespace tollip::game {
 

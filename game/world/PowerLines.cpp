@@ -4,16 +4,7 @@
 #include "game/player/ControlCrosshair.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered =
-    TypeRegistry::Register<ElectricLine>(
-        "ElectricLine", [](auto& type) { type.Method("HoldPlug", &ElectricLine::HoldPlug); }) &&
-    TypeRegistry::Register<SocketElectric>(
-        "SocketElectric", [](auto& type) { type.Field("plugInit", &SocketElectric::plugInit); });
-}  // namespace
-
 void ElectricLine::HoldPlug(bool) {
-    (void)kRegistered;
     if (isPlugIn) {
         return;
     }
@@ -35,6 +26,13 @@ void SocketElectric::PlugElectric(ElectricLine* plug) {
     }
     pluggedIn = true;
     plug->SetPlugIn(plugInit.get());
+}
+
+void RegisterPowerLines() {
+    TypeRegistry::Register<ElectricLine>(
+        "ElectricLine", [](auto& type) { type.Method("HoldPlug", &ElectricLine::HoldPlug); });
+    TypeRegistry::Register<SocketElectric>(
+        "SocketElectric", [](auto& type) { type.Field("plugInit", &SocketElectric::plugInit); });
 }
 
 }  // namespace tollip::game

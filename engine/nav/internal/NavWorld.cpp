@@ -26,18 +26,6 @@ constexpr unsigned short kWalkableFlag = 1;
 constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxCorners = 128;
 
-// Navigation steps agents after the animators have moved things this frame.
-const bool kSystemRegistered = RegisterWorldSystem(600, [] { return std::make_unique<NavigationSystem>(); });
-
-const bool kSurfaceRegistered =
-    TypeRegistry::Register<NavMeshSurface, Behaviour>("NavMeshSurface", [](auto& type) {
-        type.Field("agentRadius", &NavMeshSurface::agentRadius);
-        type.Field("agentHeight", &NavMeshSurface::agentHeight);
-        type.Field("maxSlope", &NavMeshSurface::maxSlope);
-        type.Field("stepHeight", &NavMeshSurface::stepHeight);
-        type.Field("cellSize", &NavMeshSurface::cellSize);
-    });
-
 // Recast's intermediate products, freed together whatever step fails.
 struct Intermediates {
     rcHeightfield* solid = nullptr;
@@ -336,6 +324,18 @@ void NavigationSystem::OnAnimate() {
             agent->Advance(seconds);
         }
     }
+}
+
+void RegisterNavWorld() {
+    // Navigation steps agents after the animators have moved things this frame.
+    RegisterWorldSystem(600, [] { return std::make_unique<NavigationSystem>(); });
+    TypeRegistry::Register<NavMeshSurface, Behaviour>("NavMeshSurface", [](auto& type) {
+        type.Field("agentRadius", &NavMeshSurface::agentRadius);
+        type.Field("agentHeight", &NavMeshSurface::agentHeight);
+        type.Field("maxSlope", &NavMeshSurface::maxSlope);
+        type.Field("stepHeight", &NavMeshSurface::stepHeight);
+        type.Field("cellSize", &NavMeshSurface::cellSize);
+    });
 }
 
 }  // namespace tollip

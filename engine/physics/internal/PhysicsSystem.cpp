@@ -8,12 +8,6 @@
 
 namespace tollip {
 
-namespace {
-// Physics runs before the 2D overlaps (which read positions the step has written) and before the
-// other modules' fixed-step work.
-const bool kRegistered = RegisterWorldSystem(100, [] { return std::make_unique<PhysicsSystem>(); });
-}  // namespace
-
 PhysicsSystem::PhysicsSystem() {
     Time::SetFixedDeltaTime(Layers().fixedTimestep());
 }
@@ -31,6 +25,12 @@ BulletWorld* CurrentBullet() {
     World* world = World::currentOrNull();
     PhysicsSystem* system = world != nullptr ? world->GetSystem<PhysicsSystem>() : nullptr;
     return system != nullptr ? &system->bullet : nullptr;
+}
+
+void RegisterPhysicsSystem() {
+    // Physics runs before the 2D overlaps (which read positions the step has written) and before the
+    // other modules' fixed-step work.
+    RegisterWorldSystem(100, [] { return std::make_unique<PhysicsSystem>(); });
 }
 
 }  // namespace tollip

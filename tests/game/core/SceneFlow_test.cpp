@@ -11,8 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/EventBus.h"
-#include "game/core/Menu.h"
 #include "game/core/SceneData.h"
+#include "game/ui/Menu.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace tollip::game {

@@ -19,7 +19,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiFonts.h"
-#include "game/core/Menu.h"
+#include "game/ui/Menu.h"
 #include "game/core/SceneData.h"
 #include "game/ui/CanvasScalerFitter.h"
 #include "tests/support/TestWorld.h"

@@ -1,10 +1,13 @@
-#include "game/player/Item.h"
+#include "game/core/Item.h"
 
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
-namespace {
-const bool kRegistered =
+void Item::TouchButtonDown() {
+    OnPickUp.Invoke();
+}
+
+void RegisterItem() {
     TypeRegistry::RegisterEnum<NameItem>("NameItem", {{"none", 0},
                                                       {"card", 1},
                                                       {"joystick", 2},
@@ -22,19 +25,15 @@ const bool kRegistered =
                                                       {"chemistry", 14},
                                                       {"design", 15},
                                                       {"micro", 16},
-                                                      {"shelf", 17}}) &&
-    TypeRegistry::Register<Item>("Item",
-                                 [](auto& type) {
-                                     type.Field("nameItem", &Item::nameItem);
-                                     type.Field("OnPickUp", &Item::OnPickUp);
-                                     type.Method("TouchButtonDown", &Item::TouchButtonDown);
-                                 }) &&
+                                                      {"shelf", 17}});
+    TypeRegistry::RegisterEnum<ItemHand>("ItemHand",
+                                         {{"none", 0}, {"joystick", 1}, {"drone", 2}, {"hammer", 3}});
+    TypeRegistry::Register<Item>("Item", [](auto& type) {
+        type.Field("nameItem", &Item::nameItem);
+        type.Field("OnPickUp", &Item::OnPickUp);
+        type.Method("TouchButtonDown", &Item::TouchButtonDown);
+    });
     TypeRegistry::Register<Euipment>("Euipment", [](auto& type) { type.Method("Use", &Euipment::Use); });
-}  // namespace
-
-void Item::TouchButtonDown() {
-    (void)kRegistered;
-    OnPickUp.Invoke();
 }
 
 }  // namespace tollip::game

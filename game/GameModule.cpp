@@ -1,1 +1,0 @@
-// The game library; its subsystems register their behaviours with the type registry.

@@ -1,0 +1,19 @@
+// The types of game/missions, one Register function per file that brings any.
+
+namespace tollip::game {
+
+void RegisterHints();
+void RegisterItemGates();
+void RegisterMission();
+void RegisterMissionController();
+void RegisterTutorialPanel();
+
+void RegisterMissionsTypes() {
+    RegisterHints();
+    RegisterItemGates();
+    RegisterMission();
+    RegisterMissionController();
+    RegisterTutorialPanel();
+}
+
+}  // namespace tollip::game

@@ -1,0 +1,15 @@
+// The types of game/puzzles, one Register function per file that brings any.
+
+namespace tollip::game {
+
+void RegisterColorPuzzle();
+void RegisterHolePuzzle();
+void RegisterRandomPuzzle();
+
+void RegisterPuzzlesTypes() {
+    RegisterColorPuzzle();
+    RegisterHolePuzzle();
+    RegisterRandomPuzzle();
+}
+
+}  // namespace tollip::game

@@ -1,0 +1,17 @@
+// The types of game/services, one Register function per file that brings any.
+
+namespace tollip::game {
+
+void RegisterAdPanel();
+void RegisterAdsAdapter();
+void RegisterKIVMediation();
+void RegisterPopupGDPR();
+
+void RegisterServicesTypes() {
+    RegisterAdPanel();
+    RegisterAdsAdapter();
+    RegisterKIVMediation();
+    RegisterPopupGDPR();
+}
+
+}  // namespace tollip::game

@@ -1,0 +1,21 @@
+// The types of game/world, one Register function per file that brings any.
+
+namespace tollip::game {
+
+void RegisterBreakables();
+void RegisterButtons();
+void RegisterDoors();
+void RegisterDrone();
+void RegisterMachines();
+void RegisterPowerLines();
+
+void RegisterWorldTypes() {
+    RegisterBreakables();
+    RegisterButtons();
+    RegisterDoors();
+    RegisterDrone();
+    RegisterMachines();
+    RegisterPowerLines();
+}
+
+}  // namespace tollip::game
