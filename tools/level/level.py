@@ -69,7 +69,18 @@ def _fall_catch(origins):
                            {"type": "Dead"}]}
 
 
+def _check_rooms():
+    """The rules the level's wiring relies on, failing with the room at fault."""
+    ids = [room.mission_id for room in ROOMS]
+    for index, room in enumerate(ROOMS):
+        if ids.count(room.mission_id) > 1:
+            raise SystemExit("tools/level: mission %d is used by more than one room" % room.mission_id)
+        if index >= 1 and not room.back_door:
+            raise SystemExit("tools/level: room %s has no back door onto the room before it" % room.name)
+
+
 def level():
+    _check_rooms()
     origins, end = _origins()
     return {
         "name": "Factory",

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/services/AdPanel.h"
 #include "game/services/AdsAdapter.h"
 #include "game/services/PopupGDPR.h"
 #include "tests/game/services/ServicesFixture.h"
@@ -192,6 +194,51 @@ TEST_F(AdsFacade, ASecondFacadeRemovesItself) {
     EXPECT_EQ(AdsAdapter::Instance.get(), facade_);
     EXPECT_EQ(sdk_.Count("Init(987654321)"), 1);
     EXPECT_EQ(sdks().simulatedAppOpen()->loadCount(), loadsBefore) << "the second one loads nothing";
+}
+
+TEST(AdPanelCountdown, CountsWholeSecondsUpSoItNeverReadsZeroWhileTheAdRuns) {
+    const std::vector<std::pair<double, std::string>> countdowns{
+        {5.0, "5 s"}, {4.01, "5 s"}, {0.2, "1 s"}, {0.0, "0 s"}, {-1.0, "0 s"}};
+    for (const auto& [seconds, text] : countdowns) {
+        EXPECT_EQ(AdPanel::CountdownText(seconds), text) << seconds;
+    }
+}
+
+TEST_F(AdsFacade, TheFirstFacadesPanelDrawsTheAdsAndAnotherFacadesPanelTakesNothingWithIt) {
+    const auto addPanel = [](AdsAdapter& facade) {
+        GameObject* canvas = GameObject::Create("AdCanvas", &facade.transform());
+        auto* panel = canvas->AddComponent<AdPanel>();
+        panel->panel = Ref<GameObject>(GameObject::Create("adPanel", &canvas->transform()));
+        panel->panel->SetActive(false);
+        return panel;
+    };
+    // The fixture's facade has no panel: this test's first facade replaces it.
+    Object::Destroy(&facade_->transform().parent()->gameObject());
+    world_.Frames(1);
+    ASSERT_FALSE(AdsAdapter::Instance);
+    // Made the way a scene makes them: the panel beneath the facade before the facade wakes.
+    GameObject* root = GameObject::Create("Ads");
+    GameObject* holder = GameObject::Create("AdsAdapter", &root->transform());
+    holder->SetActive(false);
+    auto* facade = holder->AddComponent<AdsAdapter>();
+    AdPanel* panel = addPanel(*facade);
+    holder->SetActive(true);
+    EXPECT_EQ(sdks().adScreen().overlay(), panel);
+
+    AdsAdapter* second = MakeFacade();
+    addPanel(*second);
+    world_.Frames(1);
+    ASSERT_EQ(sdks().adScreen().overlay(), panel);
+
+    ASSERT_TRUE(sdks().adScreen().Begin(sdk::AdFormat::kRewardedVideo, 0.0, [](bool) {}));
+    EXPECT_TRUE(panel->panel->activeSelf());
+    panel->Close();
+    EXPECT_FALSE(sdks().adScreen().showing());
+    EXPECT_FALSE(panel->panel->activeSelf());
+
+    Object::Destroy(root);
+    world_.Frames(1);
+    EXPECT_EQ(sdks().adScreen().overlay(), nullptr) << "no ad may draw into a panel that is gone";
 }
 
 TEST_F(AdsFacade, LaterRunsPassTheStoredConsentAndStartAtOnceWithoutThePopup) {
