@@ -2,6 +2,8 @@
 
 #include "engine/meta/TypeRegistry.h"
 #include "game/core/PrefsData.h"
+#include "game/core/Utils.h"
+#include "game/player/CrosshairRows.h"
 
 namespace tollip::game {
 int DoorNeedItem::HeldToys() const {
@@ -39,6 +41,16 @@ void RegisterItemGates() {
         type.Method("SetInstance", &DoorNeedItem::SetInstance);
         type.Method("CheckOpenDoor", &DoorNeedItem::CheckOpenDoor);
     });
+    CrosshairRows::Add({1200, "DoorNeedItem", [](GameObject& object, ControlCrosshair&) {
+                            if (!object.CompareTag(Tags::DoorNeedItem)) {
+                                return false;
+                            }
+                            PlayPickItem();
+                            if (auto* gate = object.GetComponentInParent<DoorNeedItem>()) {
+                                gate->CheckOpenDoor();
+                            }
+                            return true;
+                        }});
 }
 
 }  // namespace tollip::game

@@ -1,43 +1,27 @@
 #include "game/player/ControlCrosshair.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/meta/TypeRegistry.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "game/core/GamePlay.h"
+#include "game/core/DroneBase.h"
+#include "game/core/MissionBase.h"
 #include "game/core/PrefsData.h"
 #include "game/core/Utils.h"
-#include "game/enemies/Birds.h"
-#include "game/missions/DoorNeedItem.h"
-#include "game/missions/Hints.h"
-#include "game/missions/Mission.h"
+#include "game/player/CrosshairRows.h"
 #include "game/player/MainUi.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerCues.h"
-#include "game/puzzles/ColorPuzzle.h"
-#include "game/puzzles/HolePuzzle.h"
-#include "game/puzzles/RandomPuzzle.h"
 #include "game/ui/Toys.h"
-#include "game/world/Breakables.h"
-#include "game/world/Buttons.h"
-#include "game/world/Doors.h"
-#include "game/world/Drone.h"
-#include "game/world/Machines.h"
-#include "game/world/PowerLines.h"
 
 namespace tollip::game {
 namespace {
 
-void PlayPickItem() {
-    PlayCue(&SoundControl::pick_item, 0.5f);
-}
-
 // What the player collects counts for the mission they are in, if any.
 void ReportToMission(GameObject& object) {
-    if (Mission::current) {
-        Mission::current->AddedItem(&object);
+    if (MissionBase::current) {
+        MissionBase::current->AddedItem(&object);
     }
 }
 
@@ -95,7 +79,11 @@ void ControlCrosshair::CheckObject(GameObject* ObjectCol, bool fromBtnPick) {
         return;
     }
     if (fromBtnPick) {
-        UseAimed(*ObjectCol);
+        for (const CrosshairRow& row : CrosshairRows::Rows()) {
+            if (row.use(*ObjectCol, *this)) {
+                break;
+            }
+        }
     }
     if (Item* item = ObjectCol->GetComponent<Item>()) {
         CheckItem(*ObjectCol, *item);
@@ -104,7 +92,7 @@ void ControlCrosshair::CheckObject(GameObject* ObjectCol, bool fromBtnPick) {
         RequestInterstitial(AdsAdapter::where::pick_up_item);
         return;
     }
-    if (ObjectCol->GetComponent<Drone>() != nullptr) {
+    if (ObjectCol->GetComponent<DroneBase>() != nullptr) {
         CollectDrone(*ObjectCol);
         return;
     }
@@ -117,122 +105,11 @@ void ControlCrosshair::CheckObject(GameObject* ObjectCol, bool fromBtnPick) {
     }
 }
 
-bool ControlCrosshair::UseAimed(GameObject& object) {
-    if (auto* button = object.GetComponent<ButtonDown>()) {
-        button->IsPickUp();
-        return true;
-    }
-    if (auto* button = object.GetComponent<ButtonDown2>()) {
-        button->IsPickUp();
-        return true;
-    }
-    if (object.CompareTag(Tags::puzzle)) {
-        PlayPickItem();
-        if (auto* puzzle = object.GetComponent<HolePuzzle>(); puzzle != nullptr && puzzle->ui) {
-            puzzle->ui->Show();
-        }
-        return true;
-    }
-    if (object.CompareTag(Tags::Plenty) && current_item == ItemHand::hammer) {
-        PlayPickItem();
-        if (auto* breakable = object.GetComponent<BreakObject>()) {
-            breakable->Broken();
-        }
-        return true;
-    }
-    if (auto* tile = object.GetComponent<ImgCharacter>()) {
-        tile->SetColor();
-        return true;
-    }
-    if (object.GetComponent<Bird>() != nullptr) {
-        if (Bird::instance) {
-            Bird::instance->IsPickUp();
-        }
-        return true;
-    }
-    if (object.GetComponent<Cabinet>() != nullptr) {
-        PlayPickItem();
-        return true;
-    }
-    if (auto* dial = object.GetComponent<RandomPuzzle>()) {
-        dial->PlayRandom();
-        return true;
-    }
-    if (auto* holder = object.GetComponent<BatteryHolder>()) {
-        holder->AttachTo();
-        return true;
-    }
-    if (object.CompareTag(Tags::Plug) && !electricLine) {
-        if (const Transform* parent = object.transform().parent()) {
-            if (auto* line = parent->gameObject().GetComponent<ElectricLine>()) {
-                line->HoldPlug(true);
-            }
-        }
-        return true;
-    }
-    if (auto* socket = object.GetComponent<SocketElectric>(); socket != nullptr && electricLine) {
-        if (!socket->pluggedIn) {
-            socket->PlugElectric(electricLine.get());
-        }
-        return true;
-    }
-    if (object.CompareTag(Tags::DoorNeedItem)) {
-        PlayPickItem();
-        if (auto* gate = object.GetComponentInParent<DoorNeedItem>()) {
-            gate->CheckOpenDoor();
-        }
-        return true;
-    }
-    if (auto* machine = object.GetComponent<Machine>()) {
-        PlayPickItem();
-        machine->Produce();
-        return true;
-    }
-    if (auto* hint = object.GetComponent<HintResult>()) {
-        Log::Info("a");
-        PlayPickItem();
-        hint->CheckAds();
-        return true;
-    }
-    return false;
-}
-
 void ControlCrosshair::CheckItem(GameObject& ObjectCol, Item& item) {
     ObjectCol.SetActive(false);
     item.TouchButtonDown();
-    switch (item.nameItem) {
-        case NameItem::card:
-            if (const Card* card = ObjectCol.GetComponent<Card>()) {
-                if (card->idCard == 0 && GamePlay::Instace && GamePlay::Instace->drone) {
-                    GamePlay::Instace->drone->gameObject().SetActive(true);
-                }
-                listIdCarPlayer.push_back(card->idCard);
-            }
-            break;
-        case NameItem::joystick:
-            if (MainUi::instance) {
-                MainUi::instance->ActivePickup(true);
-            }
-            PrefsData::PickRemote();
-            if (PlayerController::instance) {
-                PlayerController::instance->ActiveJoyStick();
-            }
-            break;
-        case NameItem::egges: {
-            const int chapter = PrefsData::Chapter();
-            if (chapter == 2 && CageBird::instance) {
-                CageBird::instance->AddEgg();
-            } else if (chapter == 1 && Bird::instance) {
-                Bird::instance->AddNumberEgges();
-            }
-            break;
-        }
-        case NameItem::hammer:
-            PrefsData::PickHammer();
-            SwitchItem(ItemHand::hammer);
-            break;
-        default:
-            break;
+    if (const CrosshairRows::PickUp* pickUp = CrosshairRows::PickUpOf(item.nameItem)) {
+        (*pickUp)(ObjectCol, *this);
     }
 }
 
@@ -287,6 +164,19 @@ void RegisterControlCrosshair() {
         type.Method("SwitchItem", &ControlCrosshair::SwitchItem);
         type.Method("SetModelJoyStick", &ControlCrosshair::SetModelJoyStick);
         type.Method("HammerAnim", &ControlCrosshair::HammerAnim);
+    });
+    CrosshairRows::AddPickUp(NameItem::joystick, [](GameObject&, ControlCrosshair&) {
+        if (MainUi::instance) {
+            MainUi::instance->ActivePickup(true);
+        }
+        PrefsData::PickRemote();
+        if (PlayerController::instance) {
+            PlayerController::instance->ActiveJoyStick();
+        }
+    });
+    CrosshairRows::AddPickUp(NameItem::hammer, [](GameObject&, ControlCrosshair& crosshair) {
+        PrefsData::PickHammer();
+        crosshair.SwitchItem(ItemHand::hammer);
     });
 }
 

@@ -2,10 +2,10 @@
 // ControlCrosshair: how the player acts on the world, and what the player holds.
 //
 // Aimed use casts a ray from the main camera through the screen centre (where the crosshair is
-// drawn) and hands what it hits to CheckObject, which finds out what kind of thing it is and calls
-// that thing's own operation. Bumping into something runs the same dispatch reduced to collecting:
-// items, the drone and toys. An aimed use may do both, in that order: a floor button that is also
-// an item is pressed and then collected.
+// drawn) and hands what it hits to CheckObject, which runs the first row of the crosshair's table
+// (CrosshairRows) that takes it: each kind of thing adds its own row. Bumping into something runs the same
+// dispatch reduced to collecting: items, the drone and toys. An aimed use may do both, in that order: a floor
+// button that is also an item is pressed and then collected.
 //
 // It also keeps the hand item shown in the first-person view, the key cards picked up in this
 // attempt, and the plug being carried.
@@ -14,8 +14,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "game/core/Item.h"
 #include "engine/meta/LayerMaskField.h"
+#include "game/core/Item.h"
 
 namespace tollip {
 class Animator;
@@ -59,8 +59,6 @@ class ControlCrosshair : public Behaviour {
     void HammerAnim();
 
   private:
-    // The first matching action of aimed use; false when none matched.
-    bool UseAimed(GameObject& object);
     void CheckItem(GameObject& ObjectCol, Item& item);
     void CollectDrone(GameObject& object);
     Camera* AimCamera();

@@ -48,10 +48,6 @@ constexpr std::array<std::string_view, 22> kHiddenFromGame = {"SDL",
                                                               "sys/",
                                                               "windows.h"};
 
-// The crosshair's dispatch still names every kind of thing it acts on; it moves to a table each
-// folder extends from below.
-constexpr std::array<std::string_view, 1> kUpwardWaivers = {"game/player/ControlCrosshair.cpp"};
-
 struct Finding {
     std::string where;  // file:line
     std::string rule;
@@ -71,10 +67,6 @@ int GameRank(std::string_view path) {
     }
     const auto found = std::find(kGameFolders.begin(), kGameFolders.end(), path.substr(0, slash));
     return found == kGameFolders.end() ? -1 : static_cast<int>(found - kGameFolders.begin());
-}
-
-bool Waived(std::string_view path) {
-    return std::find(kUpwardWaivers.begin(), kUpwardWaivers.end(), path) != kUpwardWaivers.end();
 }
 
 // The findings of one file, given its path from the repository root and its text.
@@ -99,7 +91,7 @@ std::vector<Finding> CheckFile(const std::string& path, const std::string& text)
         if (std::regex_search(line, match, include)) {
             const std::string target = match[1].str();
             const int targetRank = GameRank(target);
-            if (rank >= 0 && targetRank > rank && !Waived(path)) {
+            if (rank >= 0 && targetRank > rank) {
                 findings.push_back({where, "upward include of " + target});
             }
             if (inEngine && target.starts_with("game/")) {

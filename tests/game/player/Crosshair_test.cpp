@@ -5,6 +5,7 @@
 #include "game/core/GamePlay.h"
 #include "game/core/PrefsData.h"
 #include "game/enemies/Birds.h"
+#include "game/player/CrosshairRows.h"
 #include "game/world/Breakables.h"
 #include "game/world/Buttons.h"
 #include "game/world/Drone.h"
@@ -97,6 +98,25 @@ TEST_F(DispatchTest, AimedUseRunsTheFirstMatchingActionThenCollectsTouchOnlyColl
         EXPECT_EQ(mission.targets.size(), c.collected ? 1u : 2u) << c.name << ": reported to the mission";
         test.Frames(12);  // the pick-up sound ends
     }
+}
+
+// Aimed use takes the first row that matches, so the order is behaviour: a floor button that is
+// also a machine is pressed, not run. Every folder adds its rows; this is the whole order.
+TEST(CrosshairTable, RowsRunInTheirFixedOrderWhateverRegistersFirst) {
+    std::vector<std::string> names;
+    for (const CrosshairRow& row : CrosshairRows::Rows()) {
+        names.push_back(row.name);
+    }
+    const std::vector<std::string> expected = {
+        "ButtonDown",   "ButtonDown2",   "puzzle", "Plenty",         "ImgCharacter", "Bird",    "Cabinet",
+        "RandomPuzzle", "BatteryHolder", "Plug",   "SocketElectric", "DoorNeedItem", "Machine", "HintResult"};
+    EXPECT_EQ(names, expected);
+
+    const size_t before = CrosshairRows::Rows().size();
+    CrosshairRows::Add({CrosshairRows::Rows().front().slot, "Intruder",
+                        [](GameObject&, ControlCrosshair&) { return true; }});
+    EXPECT_EQ(CrosshairRows::Rows().size(), before) << "a taken slot is refused, not shared or replaced";
+    EXPECT_EQ(CrosshairRows::Rows().front().name, "ButtonDown");
 }
 
 TEST_F(DispatchTest, PickUpsOfTheirOwnKinds) {
