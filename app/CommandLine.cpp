@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <filesystem>
+
 #include <charconv>
 
 #include "engine/platform/Device.h"
@@ -54,6 +56,20 @@ script or command line, 3 the content could not be started.
 )";
 }
 
+// A data folder the store could not live in is refused before the run, so that an automated run
+// never plays unsaved by mistake, nor falls back to the player's own store.
+std::string DataDirProblem(const std::string& folder) {
+    if (folder.empty()) {
+        return "--data-dir needs a folder, not an empty name";
+    }
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::status(folder, failure);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        return "--data-dir '" + folder + "' is not a folder";
+    }
+    return {};
+}
+
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     ParsedCommandLine result;
     Options& options = result.options;
@@ -81,7 +97,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 break;
             }
         } else if (argument == "--data-dir") {
-            if (!value(options.dataDir)) {
+            if (!value(options.dataDir) || !(result.error = DataDirProblem(options.dataDir)).empty()) {
                 break;
             }
         } else if (argument == "--content") {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/Utf8.h"
+
 namespace tollip::app {
 namespace {
 
@@ -88,6 +90,33 @@ std::string ReadExpectCount(const std::vector<Word>& words, ScriptCommand& comma
         return "'" + words[4].text + "' is not a count (0 or more)";
     }
     return {};
+}
+
+// Bounds that keep a script from running for ever or handing the input module values it cannot
+// hold: an hour of frames or of waiting is more than any scenario needs.
+constexpr int kMaximumFrames = 216'000;  // an hour at 60 frames a second
+constexpr float kMaximumWaitSeconds = 3600.0f;
+constexpr int kMaximumTouchId = 1000;
+
+std::string OutsideLimits(const ScriptCommand& command) {
+    switch (command.kind) {
+        case CommandKind::kFrames:
+            return command.numbers[0] > static_cast<float>(kMaximumFrames)
+                       ? "at most " + std::to_string(kMaximumFrames) + " frames at once"
+                       : "";
+        case CommandKind::kDrag:
+            return command.numbers.back() > static_cast<float>(kMaximumFrames)
+                       ? "at most " + std::to_string(kMaximumFrames) + " frames at once"
+                       : "";
+        case CommandKind::kWait:
+            return command.numbers[0] > kMaximumWaitSeconds ? "a wait is at most 3600 seconds" : "";
+        case CommandKind::kTouch:
+            return command.numbers[0] > static_cast<float>(kMaximumTouchId)
+                       ? "a touch id is at most " + std::to_string(kMaximumTouchId)
+                       : "";
+        default:
+            return "";
+    }
 }
 
 // Reads one command from its words; an empty string when it is well formed.
@@ -341,6 +370,11 @@ ParsedScript ParseScript(const std::string& text) {
     while (std::getline(lines, line)) {
         ++number;
         std::string error;
+        if (!IsValidUtf8(line)) {
+            script.errorLine = number;
+            script.error = "the line is not UTF-8 text";
+            return script;
+        }
         if (!SplitWords(line, words, error)) {
             script.errorLine = number;
             script.error = error;
@@ -359,6 +393,9 @@ ParsedScript ParseScript(const std::string& text) {
             error = "a command starts with its name, not a quoted word";
         } else {
             error = Read(words, command);
+            if (error.empty()) {
+                error = OutsideLimits(command);
+            }
         }
         if (!error.empty()) {
             script.errorLine = number;

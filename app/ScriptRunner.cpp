@@ -21,6 +21,9 @@
 namespace tollip::app {
 namespace {
 
+// What the store or a text holds is not always valid UTF-8; printing it must not abort the run.
+constexpr auto kReplaceBadBytes = nlohmann::json::error_handler_t::replace;
+
 bool ParseInt(const std::string& text, int& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size();
@@ -36,9 +39,9 @@ std::string Describe(const PrefValue& value) {
         return std::to_string(*i);
     }
     if (const auto* f = std::get_if<float>(&value)) {
-        return nlohmann::json(*f).dump();
+        return nlohmann::json(*f).dump(-1, ' ', false, kReplaceBadBytes);
     }
-    return nlohmann::json(std::get<std::string>(value)).dump();
+    return nlohmann::json(std::get<std::string>(value)).dump(-1, ' ', false, kReplaceBadBytes);
 }
 
 std::string ComponentName(const Component& component) {
@@ -424,7 +427,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
                                          : "'" + command.name + "' has no Text";
                 return false;
             }
-            seen = nlohmann::json(text->text).dump();
+            seen = nlohmann::json(text->text).dump(-1, ' ', false, kReplaceBadBytes);
             return text->text == command.value->text;
         }
         case CommandKind::kExpectLog:
@@ -474,7 +477,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
                     dump.push_back({{"scene", scene->name()}, {"objects", roots}});
                 }
             }
-            std::printf("%s\n", dump.dump().c_str());
+            std::printf("%s\n", dump.dump(-1, ' ', false, kReplaceBadBytes).c_str());
             std::fflush(stdout);
             return true;
         }

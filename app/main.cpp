@@ -20,6 +20,7 @@
 #include "app/ScriptOptions.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/i18n/LocalizationManager.h"
@@ -54,18 +55,32 @@ std::string DefaultContentDirectory() {
 
 bool ReadScript(const std::string& file, std::string& text, std::string& error) {
     if (file == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        // Standard input has no size to check first; it is read up to a script's ceiling.
+        const std::uintmax_t ceiling = file_kind::kScript.ceiling;
+        text.clear();
+        char chunk[4096];
+        while (std::cin.read(chunk, sizeof chunk) || std::cin.gcount() > 0) {
+            text.append(chunk, static_cast<size_t>(std::cin.gcount()));
+            if (text.size() > ceiling) {
+                error = "standard input holds more than a script may (" + std::to_string(ceiling) + " bytes)";
+                return false;
+            }
+        }
         return true;
     }
-    std::ifstream stream(file);
-    if (!stream) {
-        error = file + ": cannot be read";
-        return false;
+    return ReadWholeFile(file, file_kind::kScript, text, error);
+}
+
+// 0 when the content folder is open; 2 when there is no such folder (the command line is at
+// fault), 3 when its files are (a bad layers table), as for any content that cannot start.
+int OpenContent(const std::string& folder) {
+    std::error_code failure;
+    const bool present = std::filesystem::is_directory(folder, failure);
+    if (std::string error; !Assets::SetContentRoot(folder, &error)) {
+        std::fprintf(stderr, "tollip: --content: %s\n", error.c_str());
+        return present ? 3 : 2;
     }
-    std::stringstream buffer;
-    buffer << stream.rdbuf();
-    text = buffer.str();
-    return true;
+    return 0;
 }
 
 bool DisplayPresent() {
@@ -172,9 +187,8 @@ int main(int argc, char** argv) {
 
     ContentDirectory::Set(contentDirectory);
     AnimationClip::SetContentRoot(contentDirectory);
-    if (std::string error; !Assets::SetContentRoot(contentDirectory, &error)) {
-        std::fprintf(stderr, "tollip: --content: %s\n", error.c_str());
-        return 2;
+    if (const int refused = OpenContent(contentDirectory); refused != 0) {
+        return refused;
     }
     BuildSettings::SetOverrides(kBuildSettingsOverrides);
     if (options.language) {

@@ -11,6 +11,7 @@ packages=(
   fonts-noto-cjk fonts-material-design-icons-iconfont
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
+  sqlite3
 )
 
 missing=()

@@ -4,11 +4,9 @@
 #include "engine/assets/ContentPath.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
-#include "engine/anim/JsonLines.h"
+#include "engine/assets/JsonDocument.h"
 
 namespace tollip {
 namespace {
@@ -36,10 +34,6 @@ std::filesystem::path& Root() {
 std::map<std::string, ClipRef>& Cache() {
     static std::map<std::string, ClipRef> cache;
     return cache;
-}
-
-std::string At(const std::string& source, const std::vector<int>& lines, size_t index) {
-    return index < lines.size() ? source + ":" + std::to_string(lines[index]) : source;
 }
 
 }  // namespace
@@ -79,42 +73,66 @@ void AnimationClip::AddEvent(float time, std::string method, Argument argument) 
 
 ClipRef AnimationClip::ParseJson(std::string_view text, const std::string& source,
                                  const std::string& defaultName, std::string& error) {
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
-        error =
-            source + ":" + std::to_string(LineOfOffset(text, e.byte == 0 ? 0 : e.byte - 1)) + ": " + e.what();
+    LoadError failure;
+    const auto document = JsonDocument::Parse(source, std::string(text), failure);
+    if (!document) {
+        error = failure.ToString();
         return nullptr;
     }
+    const nlohmann::json& root = document->root();
+    const auto at = [&](const nlohmann::json& value) {
+        return source + ":" + std::to_string(document->LineOf(value));
+    };
     if (!root.is_object()) {
         error = source + ":1: a clip file holds one object";
         return nullptr;
     }
-    if (!root.contains("length") || !root["length"].is_number() || root["length"].get<float>() < 0.0f) {
-        error = source + ": \"length\" must be a number of seconds, 0 or more";
+    const auto length = root.find("length");
+    float seconds = 0.0f;
+    std::string reason;
+    if (length == root.end() || !detail::ReadFloat(*length, seconds, reason) || seconds < 0.0f) {
+        error = (length == root.end() ? source : at(*length)) +
+                ": \"length\" must be a number of seconds, 0 or more";
         return nullptr;
     }
-    const std::string name =
-        root.contains("name") && root["name"].is_string() ? root["name"].get<std::string>() : defaultName;
-    auto clip = std::make_shared<AnimationClip>(name, root["length"].get<float>(), root.value("loop", false));
-
-    if (root.contains("curves")) {
-        const nlohmann::json& curves = root["curves"];
-        const std::vector<int> lines = ArrayElementLines(text, "curves");
-        if (!curves.is_array()) {
-            error = source + ": \"curves\" must be a list";
+    std::string name = defaultName;
+    if (const auto named = root.find("name"); named != root.end()) {
+        if (!named->is_string()) {
+            error = at(*named) + ": \"name\" must be a string";
             return nullptr;
         }
-        for (size_t i = 0; i < curves.size(); ++i) {
-            const nlohmann::json& entry = curves[i];
-            const std::string where =
-                At(source, lines, i) + ": clip '" + name + "', curve " + std::to_string(i);
+        name = named->get<std::string>();
+    }
+    bool loop = false;
+    if (const auto looped = root.find("loop"); looped != root.end()) {
+        if (!looped->is_boolean()) {
+            error = at(*looped) + ": \"loop\" must be true or false";
+            return nullptr;
+        }
+        loop = looped->get<bool>();
+    }
+    auto clip = std::make_shared<AnimationClip>(name, seconds, loop);
+
+    if (const auto curves = root.find("curves"); curves != root.end()) {
+        if (!curves->is_array()) {
+            error = at(*curves) + ": \"curves\" must be a list";
+            return nullptr;
+        }
+        for (size_t i = 0; i < curves->size(); ++i) {
+            const nlohmann::json& entry = (*curves)[i];
+            const std::string where = at(entry) + ": clip '" + name + "', curve " + std::to_string(i);
             if (!entry.is_object() || !entry.contains("property") || !entry["property"].is_string()) {
                 error = where + ": needs a \"property\"";
                 return nullptr;
             }
-            const std::string path = entry.value("path", std::string());
+            std::string path;
+            if (const auto named = entry.find("path"); named != entry.end()) {
+                if (!named->is_string()) {
+                    error = where + ": \"path\" must be a string";
+                    return nullptr;
+                }
+                path = named->get<std::string>();
+            }
             const std::string propertyName = entry["property"].get<std::string>();
             ClipProperty property{};
             if (!ParseClipProperty(propertyName, property)) {
@@ -127,7 +145,7 @@ ClipRef AnimationClip::ParseJson(std::string_view text, const std::string& sourc
                 return nullptr;
             }
             AnimationCurve curve;
-            std::string reason;
+            reason.clear();
             if (!entry.contains("keys") || !ReadAnimationCurve(entry["keys"], curve, reason)) {
                 error = where;
                 error.append(" ('").append(path).append("' ").append(propertyName).append("): ");
@@ -138,19 +156,18 @@ ClipRef AnimationClip::ParseJson(std::string_view text, const std::string& sourc
         }
     }
 
-    if (root.contains("events")) {
-        const nlohmann::json& events = root["events"];
-        const std::vector<int> lines = ArrayElementLines(text, "events");
-        if (!events.is_array()) {
-            error = source + ": \"events\" must be a list";
+    if (const auto events = root.find("events"); events != root.end()) {
+        if (!events->is_array()) {
+            error = at(*events) + ": \"events\" must be a list";
             return nullptr;
         }
-        for (size_t i = 0; i < events.size(); ++i) {
-            const nlohmann::json& entry = events[i];
-            const std::string where =
-                At(source, lines, i) + ": clip '" + name + "', event " + std::to_string(i);
-            if (!entry.is_object() || !entry.contains("time") || !entry["time"].is_number() ||
-                !entry.contains("method") || !entry["method"].is_string()) {
+        for (size_t i = 0; i < events->size(); ++i) {
+            const nlohmann::json& entry = (*events)[i];
+            const std::string where = at(entry) + ": clip '" + name + "', event " + std::to_string(i);
+            float time = 0.0f;
+            if (!entry.is_object() || !entry.contains("time") ||
+                !detail::ReadFloat(entry["time"], time, reason) || !entry.contains("method") ||
+                !entry["method"].is_string()) {
                 error = where + ": needs a \"time\" and a \"method\"";
                 return nullptr;
             }
@@ -159,7 +176,6 @@ ClipRef AnimationClip::ParseJson(std::string_view text, const std::string& sourc
                 error = where + ": \"arg\" must be a bool, number or string";
                 return nullptr;
             }
-            const float time = entry["time"].get<float>();
             if (time < 0.0f || time > clip->length()) {
                 error = where + " ('" + entry["method"].get<std::string>() + "'): time " +
                         std::to_string(time) + " is outside the clip";

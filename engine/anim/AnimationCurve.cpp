@@ -79,12 +79,11 @@ bool ReadAnimationCurve(const nlohmann::json& value, AnimationCurve& out, std::s
         const nlohmann::json& entry = (*list)[i];
         Parsed p;
         const auto number = [&](const nlohmann::json& j, const char* what, float& into) {
-            if (!j.is_number()) {
-                error = "key " + std::to_string(i) + ": " + what + " is not a number (" +
-                        detail::DescribeJson(j) + ")";
+            std::string reason;
+            if (!detail::ReadFloat(j, into, reason)) {
+                error = "key " + std::to_string(i) + ": " + what + ": " + reason;
                 return false;
             }
-            into = j.get<float>();
             return true;
         };
         if (entry.is_array()) {
@@ -125,7 +124,12 @@ bool ReadAnimationCurve(const nlohmann::json& value, AnimationCurve& out, std::s
                 }
                 p.out = slope;
             }
-            if (entry.value("step", false)) {
+            const auto step = entry.find("step");
+            if (step != entry.end() && !step->is_boolean()) {
+                error = "key " + std::to_string(i) + ": \"step\" must be true or false";
+                return false;
+            }
+            if (step != entry.end() && step->get<bool>()) {
                 p.out = std::numeric_limits<float>::infinity();
             }
         } else {

@@ -9,9 +9,13 @@
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/platform/BuildSettings.h"
 
 namespace tollip {
 namespace {
+
+// The game starts on build index 0 (the splash) and moves on to index 1.
+constexpr int kMinimumBuildScenes = 2;
 
 // A scene of the checker's own: the world never activates it, so what is built there sleeps.
 void DestroyAll(World& world, const Scene& scene) {
@@ -75,6 +79,16 @@ ContentReport CheckContent(World& world) {
     std::vector<LoadError> buildErrors;
     const std::unique_ptr<ContentSceneSource> source = ContentSceneSource::Open(buildErrors);
     report.errors = buildErrors;
+    if (source != nullptr && source->sceneCount() < kMinimumBuildScenes) {
+        report.errors.push_back({"build.json", 1, "",
+                                 "the build list names " + std::to_string(source->sceneCount()) +
+                                     " scenes; the game needs a splash scene and the scene it leads to"});
+    }
+    const std::string settingsDirectory = BuildSettings::contentDirectory();
+    BuildSettings::SetContentDirectory(Assets::ContentRoot().string());
+    const std::vector<LoadError> settingsErrors = BuildSettings::CheckFile();
+    report.errors.insert(report.errors.end(), settingsErrors.begin(), settingsErrors.end());
+    BuildSettings::SetContentDirectory(settingsDirectory);
 
     std::set<std::string> scenes;
     if (source != nullptr) {

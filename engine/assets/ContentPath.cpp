@@ -1,14 +1,11 @@
 #include "engine/assets/ContentPath.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/FileRead.h"
+
 #include <system_error>
 
 namespace tollip {
 namespace {
-
-// Larger than any scene we author by two orders of magnitude; anything bigger is a mistake.
-constexpr std::uintmax_t kMaximumFileBytes = 64u * 1024u * 1024u;
 
 bool IsInside(const std::filesystem::path& root, const std::filesystem::path& candidate) {
     auto rootPart = root.begin();
@@ -75,22 +72,13 @@ bool ReadContentFile(const std::filesystem::path& root, std::string_view relativ
         return false;
     }
     std::error_code failure;
-    if (!std::filesystem::is_regular_file(path, failure)) {
+    if (!std::filesystem::exists(path, failure)) {
         error = "no such file '" + std::string(relative) + "' in the content folder";
         return false;
     }
-    if (std::filesystem::file_size(path, failure) > kMaximumFileBytes || failure) {
-        error = "file '" + std::string(relative) + "' is too large to be content";
+    if (!ReadWholeFile(path, file_kind::kContent, text, error)) {
         return false;
     }
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        error = "file '" + std::string(relative) + "' cannot be opened";
-        return false;
-    }
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    text = std::move(contents).str();
     return true;
 }
 

@@ -241,67 +241,51 @@ std::shared_ptr<const JsonDocument> JsonDocument::Parse(std::string file, std::s
 }
 
 void JsonDocument::BuildLines() const {
-    lines_ = std::make_unique<std::unordered_map<std::string, int>>();
+    std::unordered_map<std::string, int> byPointer;
     LineCounter counter;
-    LineRecorder recorder(counter, *lines_);
+    LineRecorder recorder(counter, byPointer);
     const char* begin = text_.data();
     const char* end = begin + text_.size();
     Json::sax_parse(CountingIterator(begin, &counter), CountingIterator(end, &counter), &recorder,
                     nlohmann::detail::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
-}
 
-bool JsonDocument::PointerOf(const nlohmann::json& value, std::string& pointer) const {
+    // One walk of the parsed values gives each its line, so that a file with thousands of errors
+    // costs one pass, not one per error. A value the recorder skipped takes its parent's line.
+    lines_ = std::make_unique<std::unordered_map<const Json*, int>>();
     struct Visit {
         const Json* node;
-        size_t pointerLength;
-        std::string token;
+        std::string pointer;
+        int parentLine;
     };
-    std::string current;
-    std::vector<Visit> pending{{&root_, 0, ""}};
-    bool first = true;
+    std::vector<Visit> pending{{&root_, "", 1}};
     while (!pending.empty()) {
         Visit visit = std::move(pending.back());
         pending.pop_back();
-        current.resize(visit.pointerLength);
-        if (!first) {
-            AppendEscaped(current, visit.token);
-        }
-        first = false;
-        if (visit.node == &value) {
-            pointer = current;
-            return true;
-        }
+        const auto found = byPointer.find(visit.pointer);
+        const int line = found != byPointer.end() ? found->second : visit.parentLine;
+        lines_->emplace(visit.node, line);
         if (visit.node->is_object()) {
             for (auto member = visit.node->begin(); member != visit.node->end(); ++member) {
-                pending.push_back({&member.value(), current.size(), member.key()});
+                std::string pointer = visit.pointer;
+                AppendEscaped(pointer, member.key());
+                pending.push_back({&member.value(), std::move(pointer), line});
             }
         } else if (visit.node->is_array()) {
             for (size_t i = 0; i < visit.node->size(); ++i) {
-                pending.push_back({&(*visit.node)[i], current.size(), std::to_string(i)});
+                std::string pointer = visit.pointer;
+                AppendEscaped(pointer, std::to_string(i));
+                pending.push_back({&(*visit.node)[i], std::move(pointer), line});
             }
         }
     }
-    return false;
 }
 
 int JsonDocument::LineOf(const nlohmann::json& value) const {
-    std::string pointer;
-    if (!PointerOf(value, pointer)) {
-        return 0;
-    }
     if (!lines_) {
         BuildLines();
     }
-    // A value the recorder skipped takes the line of the nearest enclosing one.
-    while (true) {
-        if (const auto found = lines_->find(pointer); found != lines_->end()) {
-            return found->second;
-        }
-        if (pointer.empty()) {
-            return 1;
-        }
-        pointer.resize(pointer.rfind('/'));
-    }
+    const auto found = lines_->find(&value);
+    return found != lines_->end() ? found->second : 0;
 }
 
 }  // namespace tollip

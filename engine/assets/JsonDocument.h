@@ -4,6 +4,9 @@
 //
 // Loading parses plainly, which is fast; the map of lines is built only when an error needs one,
 // by parsing the kept text a second time with a counting reader.
+//
+// Every reader of authored or stored JSON goes through Parse: it refuses nesting deeper than
+// kMaximumDepth before the parser's recursion sees it, and numbers the parser cannot hold.
 
 #include <memory>
 #include <string>
@@ -25,10 +28,8 @@ class JsonDocument {
     const nlohmann::json& root() const { return root_; }
 
     // The line `value` starts on (its key's line, for a member of an object); 0 when `value` is
-    // not part of this document.
+    // not part of this document. The first call maps every value once; later calls look it up.
     int LineOf(const nlohmann::json& value) const;
-    // The JSON pointer of `value` in this document; false when it is not part of it.
-    bool PointerOf(const nlohmann::json& value, std::string& pointer) const;
 
     static constexpr int kMaximumDepth = 128;
 
@@ -39,7 +40,7 @@ class JsonDocument {
     std::string file_;
     std::string text_;
     nlohmann::json root_;
-    mutable std::unique_ptr<std::unordered_map<std::string, int>> lines_;
+    mutable std::unique_ptr<std::unordered_map<const nlohmann::json*, int>> lines_;
 };
 
 }  // namespace tollip

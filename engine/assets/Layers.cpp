@@ -88,7 +88,7 @@ bool LayerTable::Parse(const std::string& file, std::string text, LayerTable& ou
         return false;
     }
     const auto fail = [&](const nlohmann::json& where, std::string message) {
-        errors.push_back({file, document->LineOf(where), "", std::move(message)});
+        AddLoadError(errors, errorsBefore, {file, document->LineOf(where), "", std::move(message)});
     };
     const nlohmann::json& root = document->root();
     if (!root.is_object()) {

@@ -36,9 +36,10 @@ std::unique_ptr<ContentSceneSource> ContentSceneSource::Open(std::vector<LoadErr
     for (const nlohmann::json& entry : *scenes) {
         std::filesystem::path resolved;
         if (!entry.is_string()) {
-            errors.push_back({file, document->LineOf(entry), "", "a scene is named by its file path"});
+            AddLoadError(errors, errorsBefore,
+                         {file, document->LineOf(entry), "", "a scene is named by its file path"});
         } else if (!ResolveContentPath(Assets::ContentRoot(), entry.get<std::string>(), resolved, reason)) {
-            errors.push_back({file, document->LineOf(entry), "", reason});
+            AddLoadError(errors, errorsBefore, {file, document->LineOf(entry), "", reason});
         } else {
             paths.push_back(entry.get<std::string>());
         }

@@ -1,10 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ContentDirectory.h"
 
@@ -14,15 +13,6 @@ namespace {
 std::unordered_map<std::string, std::shared_ptr<AudioClip>>& LoadedClips() {
     static std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
     return clips;
-}
-
-bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return true;
 }
 
 }  // namespace
@@ -37,8 +27,7 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path, std::string& error) {
     std::vector<uint8_t> bytes;
-    if (!ReadBytes(path, bytes)) {
-        error = path + ": cannot be read";
+    if (!ReadWholeFile(path, file_kind::kSound, bytes, error)) {
         return nullptr;
     }
     const std::filesystem::path file(path);

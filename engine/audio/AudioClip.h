@@ -30,6 +30,10 @@ class AudioClip {
     const std::vector<float>& samples() const { return samples_; }
 
     // Decoders; null with the reason in `error` when the data is not a clip they can read.
+    // The longest sound a clip may decode to: five minutes of stereo at 48 kHz (about 110 MiB of
+    // samples). A file, however small, that decodes to more is refused.
+    static constexpr size_t kMaximumSamples = size_t{5} * 60 * 48000 * 2;
+
     static std::shared_ptr<AudioClip> FromWav(std::string name, const std::vector<uint8_t>& bytes,
                                               std::string& error);
     static std::shared_ptr<AudioClip> FromOgg(std::string name, const std::vector<uint8_t>& bytes,

@@ -15,9 +15,89 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace tollip {
+
+namespace {
+
+uint32_t ReadU32(const uint8_t* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+// The second packet of the stream (the comment header), gathered from its Ogg pages; false when
+// the pages end first. Pages are not checked beyond their framing: stb_vorbis does that.
+bool SecondPacket(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& packet) {
+    int packetIndex = 0;
+    size_t offset = 0;
+    while (offset + 27 <= bytes.size()) {
+        if (std::memcmp(bytes.data() + offset, "OggS", 4) != 0) {
+            return false;
+        }
+        const size_t segments = bytes[offset + 26];
+        const size_t tableStart = offset + 27;
+        if (tableStart + segments > bytes.size()) {
+            return false;
+        }
+        size_t data = tableStart + segments;
+        for (size_t s = 0; s < segments; ++s) {
+            const size_t length = bytes[tableStart + s];
+            if (data + length > bytes.size()) {
+                return false;
+            }
+            if (packetIndex == 1) {
+                packet.insert(packet.end(), bytes.begin() + static_cast<std::ptrdiff_t>(data),
+                              bytes.begin() + static_cast<std::ptrdiff_t>(data + length));
+            }
+            data += length;
+            if (length < 255 && ++packetIndex == 2) {
+                return true;
+            }
+        }
+        offset = data;
+    }
+    return false;
+}
+
+// stb_vorbis trusts the lengths in the comment header: a vendor or comment length of gigabytes is
+// allocated as asked, and a length of 2^32 - 1 writes before its buffer. Every length must fit
+// in the packet that holds it.
+bool CommentsFit(const std::vector<uint8_t>& bytes) {
+    std::vector<uint8_t> packet;
+    if (!SecondPacket(bytes, packet)) {
+        return false;
+    }
+    size_t at = 7;  // the packet type and "vorbis"
+    const auto take = [&](uint64_t& length) {
+        if (at + 4 > packet.size()) {
+            return false;
+        }
+        length = ReadU32(packet.data() + at);
+        at += 4;
+        return true;
+    };
+    uint64_t vendor = 0;
+    if (!take(vendor) || vendor > packet.size() - at) {
+        return false;
+    }
+    at += vendor;
+    uint64_t comments = 0;
+    if (!take(comments) || comments > (packet.size() - at) / 4) {
+        return false;
+    }
+    for (uint64_t i = 0; i < comments; ++i) {
+        uint64_t length = 0;
+        if (!take(length) || length > packet.size() - at) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromOgg(std::string name, const std::vector<uint8_t>& bytes,
                                               std::string& error) {
@@ -25,25 +105,44 @@ std::shared_ptr<AudioClip> AudioClip::FromOgg(std::string name, const std::vecto
         error = "file too large";
         return nullptr;
     }
-    int channels = 0;
-    int sampleRate = 0;
-    short* decoded = nullptr;
-    const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels,
-                                                &sampleRate, &decoded);
-    if (frames < 0 || decoded == nullptr) {
+    if (!CommentsFit(bytes)) {
+        error = "not an Ogg Vorbis stream (its headers are damaged)";
+        return nullptr;
+    }
+    int failure = 0;
+    stb_vorbis* stream =
+        stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &failure, nullptr);
+    if (stream == nullptr) {
         error = "not an Ogg Vorbis stream";
         return nullptr;
     }
+    const stb_vorbis_info info = stb_vorbis_get_info(stream);
+    const int channels = info.channels;
     if (channels < 1 || channels > 2) {
-        std::free(decoded);
+        stb_vorbis_close(stream);
         error = "unsupported layout: " + std::to_string(channels) + " channels";
         return nullptr;
     }
-    std::vector<float> samples(static_cast<size_t>(frames) * static_cast<size_t>(channels));
-    for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<float>(decoded[i]) / 32768.0f;
+    // Decoded piece by piece: the stream's own idea of its length is not trusted.
+    std::vector<float> samples;
+    short chunk[4096];
+    while (true) {
+        const int frames = stb_vorbis_get_samples_short_interleaved(stream, channels, chunk, 4096);
+        if (frames <= 0) {
+            break;
+        }
+        const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(channels);
+        if (samples.size() + count > kMaximumSamples) {
+            stb_vorbis_close(stream);
+            error = "the sound is longer than a clip may be";
+            return nullptr;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            samples.push_back(static_cast<float>(chunk[i]) / 32768.0f);
+        }
     }
-    std::free(decoded);
+    const int sampleRate = static_cast<int>(info.sample_rate);
+    stb_vorbis_close(stream);
     return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, sampleRate);
 }
 

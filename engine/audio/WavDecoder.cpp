@@ -112,6 +112,10 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const std::vecto
     }
     const size_t bytesPerSample = static_cast<size_t>(bits / 8);
     const size_t frameCount = sampleBytes / (bytesPerSample * static_cast<size_t>(channels));
+    if (frameCount > kMaximumSamples / static_cast<size_t>(channels)) {
+        error = "the sound is longer than a clip may be";
+        return nullptr;
+    }
     std::vector<float> decoded(frameCount * static_cast<size_t>(channels));
     for (size_t i = 0; i < decoded.size(); ++i) {
         decoded[i] = DecodeSample(samples + i * bytesPerSample, bits, isFloat);

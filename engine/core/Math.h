@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tollip {
 
@@ -134,5 +135,13 @@ struct Color {
     static Color Lerp(const Color& a, const Color& b, float t);
     Vec4 ToVec4() const { return {r, g, b, a}; }
 };
+
+// a + b, held at the ends of an int instead of wrapping round: counts the player earns (coins,
+// toys) stay at the top rather than turning negative.
+constexpr int AddSaturating(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace tollip

@@ -46,6 +46,11 @@ bool ParseCsv(std::string_view text, std::vector<CsvRecord>& records, std::strin
                     field += text[i++];
                 }
             }
+            if (record.fields.size() == kMaximumCsvFields) {
+                error = "line " + std::to_string(record.line) + ": more than " +
+                        std::to_string(kMaximumCsvFields) + " fields";
+                return false;
+            }
             record.fields.push_back(std::move(field));
             if (i < text.size() && text[i] == ',') {
                 ++i;

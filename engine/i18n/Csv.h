@@ -14,8 +14,12 @@ struct CsvRecord {
     std::vector<std::string> fields;
 };
 
-// false with a reason naming the line when the text is not well formed (a quote left open, or
-// text after a closing quote).
+// A record with more fields than this is refused: our widest table has a key and eight languages,
+// and a header of a million empty columns would otherwise cost a million strings per row.
+constexpr size_t kMaximumCsvFields = 64;
+
+// false with a reason naming the line when the text is not well formed (a quote left open, text
+// after a closing quote, or a record of more than kMaximumCsvFields fields).
 bool ParseCsv(std::string_view text, std::vector<CsvRecord>& records, std::string& error);
 
 }  // namespace tollip

@@ -1,11 +1,11 @@
 #include "engine/i18n/LocalizationManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/i18n/Csv.h"
 
 namespace tollip {
@@ -48,6 +48,11 @@ const std::string* TextIn(const Table& table, std::string_view term, std::string
     return &row->second[column];
 }
 
+int LineAt(std::string_view text, size_t offset) {
+    return 1 + static_cast<int>(
+                   std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
 void Notify() {
     // Copied: a listener may add or remove listeners.
     const std::vector<Listener> listeners = TheState().listeners;
@@ -59,19 +64,24 @@ void Notify() {
 }  // namespace
 
 bool LocalizationManager::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Localisation: cannot read '" + path + "'");
+    std::string text;
+    std::string error;
+    if (!ReadWholeFile(path, file_kind::kTable, text, error)) {
+        Log::Error("Localisation: " + error);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), path);
+    return LoadText(text, path);
 }
 
 bool LocalizationManager::LoadText(std::string_view csv, const std::string& sourceName) {
     std::vector<CsvRecord> records;
     std::string error;
+    // Texts reach the layout and the font atlas, which read them as UTF-8.
+    if (size_t bad = 0; !IsValidUtf8(csv, &bad)) {
+        Log::Error("Localisation: " + sourceName + ":" + std::to_string(LineAt(csv, bad)) +
+                   ": the table is not UTF-8 text");
+        return false;
+    }
     if (!ParseCsv(csv, records, error)) {
         Log::Error("Localisation: " + sourceName + ": " + error);
         return false;

@@ -1,6 +1,9 @@
 #include "engine/meta/FieldCodec.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/assets/Layers.h"
 #include "engine/meta/TypeRegistry.h"
@@ -8,6 +11,11 @@
 namespace tollip::detail {
 
 std::string DescribeJson(const nlohmann::json& value) {
+    // A large list or object is not printed whole only to be cut to a few characters.
+    if ((value.is_array() || value.is_object()) && value.size() > 8) {
+        return std::string(value.is_array() ? "a list" : "an object") + " of " +
+               std::to_string(value.size()) + " values";
+    }
     std::string text = value.dump();
     if (text.size() > 40) {
         text = text.substr(0, 37) + "...";
@@ -31,6 +39,20 @@ bool ReadEnum(std::type_index type, const nlohmann::json& value, int& out, std::
     return false;
 }
 
+bool ReadFloat(const nlohmann::json& value, float& out, std::string& error) {
+    if (!value.is_number()) {
+        error = "expected a number, found " + DescribeJson(value);
+        return false;
+    }
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
+        error = "the number " + DescribeJson(value) + " is out of range";
+        return false;
+    }
+    out = static_cast<float>(number);
+    return true;
+}
+
 bool ReadFloats(const nlohmann::json& value, float* out, int count, int minimum, std::string& error) {
     if (!value.is_array() || static_cast<int>(value.size()) < minimum ||
         static_cast<int>(value.size()) > count) {
@@ -38,12 +60,10 @@ bool ReadFloats(const nlohmann::json& value, float* out, int count, int minimum,
         return false;
     }
     for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) {
-            error =
-                "expected a number at position " + std::to_string(i) + ", found " + DescribeJson(value[i]);
+        if (!ReadFloat(value[i], out[i], error)) {
+            error = "at position " + std::to_string(i) + ": " + error;
             return false;
         }
-        out[i] = value[i].get<float>();
     }
     return true;
 }
@@ -65,7 +85,12 @@ bool ReadColor(const nlohmann::json& value, Color& out, std::string& error) {
     }
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     if (!ReadFloats(value, channels, 4, 3, error)) {
-        error = "expected a colour [r, g, b] or [r, g, b, a], found " + DescribeJson(value);
+        const bool numbers =
+            value.is_array() && value.size() >= 3 && value.size() <= 4 &&
+            std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_number(); });
+        if (!numbers) {
+            error = "expected a colour [r, g, b] or [r, g, b, a], found " + DescribeJson(value);
+        }
         return false;
     }
     out = {channels[0], channels[1], channels[2], channels[3]};

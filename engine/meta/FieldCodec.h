@@ -44,6 +44,8 @@ class LoadContext {
 
 namespace detail {
 bool ReadEnum(std::type_index type, const nlohmann::json& value, int& out, std::string& error);
+// A number that fits a float; numbers past a float's range are refused, not read as infinity.
+bool ReadFloat(const nlohmann::json& value, float& out, std::string& error);
 bool ReadFloats(const nlohmann::json& value, float* out, int count, int minimum, std::string& error);
 bool ReadColor(const nlohmann::json& value, Color& out, std::string& error);
 const TypeInfo* RecordType(std::type_index type);
@@ -150,12 +152,16 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static std::string TypeName() { return "float"; }
     static bool Read(const nlohmann::json& value, T& out, LoadContext&, std::string& error) {
-        if (value.is_number()) {
-            out = static_cast<T>(value.get<double>());
-            return true;
+        if constexpr (std::is_same_v<T, float>) {
+            return detail::ReadFloat(value, out, error);
+        } else {
+            if (value.is_number()) {
+                out = static_cast<T>(value.get<double>());
+                return true;
+            }
+            error = "expected a number, found " + detail::DescribeJson(value);
+            return false;
         }
-        error = "expected a number, found " + detail::DescribeJson(value);
-        return false;
     }
 };
 

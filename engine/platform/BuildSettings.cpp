@@ -1,14 +1,13 @@
 #include "engine/platform/BuildSettings.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <set>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/JsonDocument.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace tollip {
@@ -18,7 +17,8 @@ struct SettingsState {
     std::string directory = "content";
     bool loaded = false;
     std::string error;
-    nlohmann::json values;
+    std::shared_ptr<const JsonDocument> document;
+    LoadError failure;  // as `error`, with the file named relative to the content folder
     std::map<std::string, std::string, std::less<>> overrides;
 #ifdef TOLLIP_RELEASE
     PlaceholderPolicy policy = PlaceholderPolicy::kRefuse;
@@ -37,35 +37,27 @@ std::string SettingsPath(const SettingsState& state) {
     return (std::filesystem::path(state.directory) / "build_settings.json").string();
 }
 
-int LineOf(const std::string& text, size_t byte) {
-    int line = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        line += text[i] == '\n' ? 1 : 0;
-    }
-    return line;
-}
+constexpr const char* kFileName = "build_settings.json";
 
 void Load(SettingsState& state) {
     state.loaded = true;
     state.error.clear();
-    state.values = nlohmann::json::object();
+    state.failure = {};
+    state.document.reset();
     const std::string path = SettingsPath(state);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        state.error = path + ": cannot be read";
-        return;
+    std::string content;
+    std::string reason;
+    if (!ReadWholeFile(path, file_kind::kSettings, content, reason)) {
+        state.failure = {kFileName, 0, "", "cannot be read: " + reason};
+    } else if (state.document = JsonDocument::Parse(kFileName, std::move(content), state.failure);
+               state.document && !state.document->root().is_object()) {
+        state.failure = {kFileName, 1, "", "expected a JSON object of settings"};
+        state.document.reset();
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string content = text.str();
-    try {
-        state.values = nlohmann::json::parse(content, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& failure) {
-        state.error = path + ":" + std::to_string(LineOf(content, failure.byte)) + ": malformed JSON";
-        return;
-    }
-    if (!state.values.is_object()) {
-        state.error = path + ":1: expected a JSON object of settings";
+    if (!state.document) {
+        state.failure.file = path;
+        state.error = state.failure.ToString();
+        state.failure.file = kFileName;
     }
 }
 
@@ -163,14 +155,40 @@ std::optional<std::string> BuildSettings::Get(std::string_view key, std::string*
     if (!state.error.empty()) {
         return fail(state.error);
     }
-    const auto found = state.values.find(std::string(key));
-    if (found == state.values.end()) {
+    const nlohmann::json& values = state.document->root();
+    const auto found = values.find(std::string(key));
+    if (found == values.end()) {
         return fail(SettingsPath(state) + ": no setting '" + std::string(key) + "'");
     }
     if (!found->is_string()) {
-        return fail(SettingsPath(state) + ": setting '" + std::string(key) + "' is not a string");
+        return fail(SettingsPath(state) + ":" + std::to_string(state.document->LineOf(*found)) +
+                    ": setting '" + std::string(key) + "' is not a string");
     }
     return Checked(state, key, found->get<std::string>(), SettingsPath(state), error);
+}
+
+std::vector<LoadError> BuildSettings::CheckFile() {
+    SettingsState& state = State();
+    Load(state);
+    if (!state.document) {
+        return {state.failure};
+    }
+    std::vector<LoadError> problems;
+    const nlohmann::json& values = state.document->root();
+    for (auto member = values.begin(); member != values.end(); ++member) {
+        if (!member->is_string()) {
+            problems.push_back({kFileName, state.document->LineOf(*member), "",
+                                "setting '" + member.key() + "' is not a string"});
+        }
+    }
+    for (const std::string_view key : {build_setting::kAppOpenAdUnitId, build_setting::kMediationAppKey,
+                                       build_setting::kMediationNetworkName, build_setting::kPackageId,
+                                       build_setting::kStorePageAddress}) {
+        if (!values.contains(std::string(key))) {
+            problems.push_back({kFileName, 1, "", "no setting '" + std::string(key) + "'"});
+        }
+    }
+    return problems;
 }
 
 std::optional<std::string> BuildSettings::StorePageUrl(std::string* error) {

@@ -13,6 +13,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/assets/LoadError.h"
 
 namespace tollip {
 
@@ -49,6 +52,11 @@ class BuildSettings {
     // The value of `key`, or empty with a reason naming the file (missing file, malformed JSON
     // with its line, missing key, a value that is not a string, or a refused placeholder).
     static std::optional<std::string> Get(std::string_view key, std::string* error = nullptr);
+
+    // What is wrong with the file as the game would read it: unreadable or malformed (with its
+    // line), a value that is not a string, or a setting the game asks for that is missing.
+    // Empty when the file is sound. Overrides do not count: the file must stand on its own.
+    static std::vector<LoadError> CheckFile();
 
     // The store page of this game: the store page address with the package id as "id".
     static std::optional<std::string> StorePageUrl(std::string* error = nullptr);

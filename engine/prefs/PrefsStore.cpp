@@ -41,17 +41,13 @@ enum class OpenOutcome {
     kUnavailable,  // the file may be fine but cannot be used now (locked, disk error): leave it be
 };
 
+// Only what SQLite says after reading the file's pages counts as damage. A file that cannot be
+// opened at all (no permission, a folder in its place, a full disk) may hold the player's
+// progress intact, so it is never moved.
 bool IsDamage(int code) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_FORMAT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_AUTH:
-        case SQLITE_ERROR:  // the file opened but its tables are not ours
-        case SQLITE_MISMATCH:
-        case SQLITE_SCHEMA:
             return true;
         default:
             return false;
@@ -127,11 +123,11 @@ struct PrefsStore::Database {
                      std::map<std::string, PrefValue, std::less<>>& values, std::string& reason) {
         int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (code != SQLITE_OK) {
-            const bool exists = std::filesystem::exists(file);
             reason = Message();
             Close();
-            return exists && IsDamage(code) ? OpenOutcome::kDamaged : OpenOutcome::kUnavailable;
+            return OpenOutcome::kUnavailable;
         }
+
         sqlite3_extended_result_codes(db, 1);
         // Another running copy of the game may hold the file for a moment.
         sqlite3_busy_timeout(db, 2000);
@@ -151,6 +147,13 @@ struct PrefsStore::Database {
         }
         if (!Load(values, code)) {
             values.clear();
+            // The file was read and is a database, but its table is not one this game wrote.
+            const bool notOurs = (code & 0xff) == SQLITE_ERROR || (code & 0xff) == SQLITE_MISMATCH;
+            if (notOurs) {
+                reason = Message();
+                Close();
+                return OpenOutcome::kDamaged;
+            }
             return Fail(code, reason);
         }
         if (!upsert.Prepare(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)") ||

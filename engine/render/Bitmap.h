@@ -1,6 +1,7 @@
 #pragma once
-// Bitmaps in memory (8-bit RGBA, first row at the top) and their files: PNG, JPEG and the other
-// formats stb_image reads, PNG written.
+// Bitmaps in memory (8-bit RGBA, first row at the top) and their files: PNG read and written.
+// Other formats are refused: the game ships PNG only, and stb's other readers are less robust
+// against damaged files.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,11 @@ struct Bitmap {
 
     // Null image with the reason naming the file when it cannot be read.
     static Bitmap ReadFile(const std::string& path, std::string& error);
+    // The picture a PNG file's bytes hold; null with the reason when they hold none.
+    static Bitmap Decode(const std::vector<uint8_t>& bytes, std::string& error);
+
+    // Wider or taller pictures are refused before their pixels are allocated.
+    static constexpr int kMaximumSide = 4096;
     bool WritePng(const std::string& path, std::string& error) const;
 };
 

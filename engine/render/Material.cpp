@@ -1,9 +1,10 @@
 #include "engine/render/Material.h"
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <unordered_map>
 
+#include "engine/assets/JsonDocument.h"
+#include "engine/core/FileRead.h"
 #include "engine/platform/ContentDirectory.h"
 
 namespace tollip {
@@ -14,20 +15,15 @@ std::unordered_map<std::string, MaterialRef>& LoadedMaterials() {
     return materials;
 }
 
-int LineOf(const std::string& text, size_t byte) {
-    int line = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        line += text[i] == '\n' ? 1 : 0;
-    }
-    return line;
-}
-
-bool ReadMaterial(const nlohmann::json& json, Material& material, std::string& error) {
+// On an error, `where` is the value at fault, for its line.
+bool ReadMaterial(const nlohmann::json& json, Material& material, const nlohmann::json*& where,
+                  std::string& error) {
     if (!json.is_object()) {
         error = "expected an object";
         return false;
     }
     for (const auto& [key, value] : json.items()) {
+        where = &value;
         Color color;
         if (key == "color" || key == "emission") {
             if (!detail::ReadColor(value, color, error)) {
@@ -42,6 +38,7 @@ bool ReadMaterial(const nlohmann::json& json, Material& material, std::string& e
                 return false;
             }
             for (const auto& [property, named] : value.items()) {
+                where = &named;
                 if (!detail::ReadColor(named, color, error)) {
                     error = "'colors." + property + "': " + error;
                     return false;
@@ -138,25 +135,27 @@ MaterialRef Material::Load(std::string_view name, std::string& error) {
         return found->second;
     }
     const std::string path = ContentDirectory::Resolve("materials/" + key + ".json");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) {
         error = path + ": no material named '" + key + "'";
         return nullptr;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string content = text.str();
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(content, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& failure) {
-        error = path + ":" + std::to_string(LineOf(content, failure.byte)) + ": malformed JSON";
+    std::string content;
+    if (!ReadWholeFile(path, file_kind::kContent, content, error)) {
         return nullptr;
     }
+    LoadError failure;
+    const auto document = JsonDocument::Parse(path, std::move(content), failure);
+    if (!document) {
+        error = failure.ToString();
+        return nullptr;
+    }
+    const nlohmann::json& json = document->root();
     auto material = std::make_shared<Material>(key);
     std::string reason;
-    if (!ReadMaterial(json, *material, reason)) {
-        error = path + ": " + reason;
+    const nlohmann::json* where = &json;
+    if (!ReadMaterial(json, *material, where, reason)) {
+        error = path + ":" + std::to_string(document->LineOf(*where)) + ": " + reason;
         return nullptr;
     }
     loaded[key] = material;

@@ -1,5 +1,6 @@
 #include "game/missions/ItemGates.h"
 
+#include "engine/core/Math.h"
 #include "engine/meta/TypeRegistry.h"
 #include "game/core/PrefsData.h"
 #include "game/core/Utils.h"
@@ -9,7 +10,7 @@ namespace tollip::game {
 int DoorNeedItem::HeldToys() const {
     int held = 0;
     for (int id = 1; id <= sumToys; ++id) {
-        held += PrefsData::GetAmountToys(id);
+        held = AddSaturating(held, PrefsData::GetAmountToys(id));
     }
     return held;
 }

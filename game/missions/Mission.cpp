@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/meta/TypeRegistry.h"
 #include "engine/physics/Collider.h"
@@ -75,7 +76,7 @@ void Mission::CollisionPlayer() {
             shop->AddCoin(kEntryCoins);
         } else {
             // Without the shop on screen the reward still belongs to the player.
-            PrefsData::Coin(PrefsData::Coin() + kEntryCoins);
+            PrefsData::Coin(AddSaturating(PrefsData::Coin(), kEntryCoins));
         }
         const std::string left = std::to_string(stored);
         AdsAdapter::LogAFAndFB("mission_" + left + "_win", left, left);

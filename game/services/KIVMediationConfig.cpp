@@ -1,12 +1,13 @@
 #include "game/services/KIVMediationConfig.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonDocument.h"
+#include "engine/core/FileRead.h"
+#include "engine/core/FileWrite.h"
 #include "engine/platform/ContentDirectory.h"
 #include "engine/sdk/AdMediation.h"
 
@@ -18,18 +19,12 @@ using Config = KIVMediation_Config::config;
 
 constexpr std::string_view kProjectAssets = "Assets/";
 
-int LineOf(const std::string& text, size_t byte) {
-    int line = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        line += text[i] == '\n' ? 1 : 0;
-    }
-    return line;
-}
-
 // Reads one field when present; a field that is absent keeps its default, as the engine's JSON
 // utility does. A field of the wrong type is an error naming its key.
+using Read = nlohmann::json;
+
 template <class T>
-bool ReadField(const Json& object, const char* key, T& out, const std::string& where, std::string& error) {
+bool ReadField(const Read& object, const char* key, T& out, const std::string& where, std::string& error) {
     const auto found = object.find(key);
     if (found == object.end() || found->is_null()) {
         return true;
@@ -43,7 +38,7 @@ bool ReadField(const Json& object, const char* key, T& out, const std::string& w
     return true;
 }
 
-bool ReadSection(const Json& root, const char* key, const std::string& path, std::string& error,
+bool ReadSection(const Read& root, const char* key, const std::string& path, std::string& error,
                  const auto& readFields) {
     const auto found = root.find(key);
     if (found == root.end() || found->is_null()) {
@@ -57,13 +52,13 @@ bool ReadSection(const Json& root, const char* key, const std::string& path, std
 }
 
 bool Parse(const std::string& text, const std::string& path, Config& out, std::string& error) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& failure) {
-        error = path + ":" + std::to_string(LineOf(text, failure.byte)) + ": malformed JSON";
+    LoadError failure;
+    const auto document = JsonDocument::Parse(path, text, failure);
+    if (!document) {
+        error = failure.ToString();
         return false;
     }
+    const Read& root = document->root();
     if (!root.is_object()) {
         error = path + ":1: expected one JSON object";
         return false;
@@ -76,13 +71,13 @@ bool Parse(const std::string& text, const std::string& path, Config& out, std::s
     auto& is = out.ironsource;
     auto& max = out.max;
     return ReadSection(root, "ironsource", path, error,
-                       [&](const Json& section, const std::string& where) {
+                       [&](const Read& section, const std::string& where) {
                            return ReadField(section, "ironsource_key_android", is.ironsource_key_android,
                                             where, error) &&
                                   ReadField(section, "ironsource_key_ios", is.ironsource_key_ios, where,
                                             error);
                        }) &&
-           ReadSection(root, "max", path, error, [&](const Json& section, const std::string& where) {
+           ReadSection(root, "max", path, error, [&](const Read& section, const std::string& where) {
                return ReadField(section, "MaxSdkKey", max.MaxSdkKey, where, error) &&
                       ReadField(section, "InterstitialAdUnitId", max.InterstitialAdUnitId, where, error) &&
                       ReadField(section, "RewardedAdUnitId", max.RewardedAdUnitId, where, error) &&
@@ -93,13 +88,12 @@ bool Parse(const std::string& text, const std::string& path, Config& out, std::s
            });
 }
 
+// Written beside the file and renamed over it, so a run killed mid-write leaves the old
+// settings or the new ones, never an empty or half-written file.
 ConfigStatus WriteText(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        file << text;
-    }
-    if (!file) {
-        return {path + ": cannot be written"};
+    std::string error;
+    if (!ReplaceFile(path, text, error)) {
+        return {error};
     }
     return {};
 }
@@ -131,14 +125,11 @@ std::string KIVMediation_Config::ToText(const config& settings) {
 
 ConfigStatus KIVMediation_Config::ReadConfig() {
     const std::string path = FilePath();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return {path + ": cannot be read"};
+    std::string text;
+    std::string reason;
+    if (!ReadWholeFile(path, file_kind::kSettings, text, reason)) {
+        return {path + ": cannot be read: " + reason};
     }
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    file.close();
-    const std::string text = buffer.str();
     if (text.empty()) {
         _config = config{};
         return WriteConfig();

@@ -1,6 +1,7 @@
 #include "game/ui/CanvasController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/meta/TypeRegistry.h"
@@ -174,7 +175,7 @@ void CanvasController::OnlyToday() {
     const Action fail = [this] { Notify(WatchFailedText()); };
     const Action reward = [this] {
         const int idToy = Random::Range(1, 11);
-        PrefsData::SetAmountToys(idToy, PrefsData::GetAmountToys(idToy) + kOnlyTodayToys);
+        PrefsData::SetAmountToys(idToy, AddSaturating(PrefsData::GetAmountToys(idToy), kOnlyTodayToys));
         std::string text = LocalizationManager::Translate("getatoys");
         if (const size_t slot = text.find("{0}"); slot != std::string::npos) {
             text.replace(slot, 3, std::to_string(kOnlyTodayToys));

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/meta/TypeRegistry.h"
 #include "game/core/PrefsData.h"
 
 namespace tollip::game {
 void ShopMission::AddCoin(int coin) {
-    PrefsData::Coin(PrefsData::Coin() + coin);
+    PrefsData::Coin(AddSaturating(PrefsData::Coin(), coin));
     SetCoin();
 }
 

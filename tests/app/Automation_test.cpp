@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -228,6 +229,80 @@ TEST_F(AutomationTest, TheDemoPrintsEachStepAndAScreenshotIsWritten) {
     std::array<char, 8> signature{};
     png.read(signature.data(), signature.size());
     EXPECT_EQ(std::string(signature.data() + 1, 3), "PNG");
+}
+
+// Lines a fuzzer or a careless generator writes: each must stop the run with exit 2 and a reason,
+// never run for ever, overflow or abort.
+TEST_F(AutomationTest, ScriptLinesPastTheLimitsExitTwoWithAReason) {
+    const struct {
+        std::string script;
+        const char* expected;
+    } cases[] = {
+        {"frames 2147483647\n", ":1: malformed: at most 216000 frames at once"},
+        {"wait 3e38\n", ":1: malformed: a wait is at most 3600 seconds"},
+        {"touch down 2147483647 10 10\n", ":1: malformed: a touch id is at most 1000"},
+        {"expect text demoLabel \"\xff\xfe\"\n", ":1: malformed: the line is not UTF-8 text"},
+        {"frames 1\nset pref name \"\xc3\"\n", ":2: malformed: the line is not UTF-8 text"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = RunDemoScript(c.script);
+        EXPECT_EQ(run.exitCode, 2) << c.script << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    }
+}
+
+// What the store holds need not be UTF-8 (another tool may have written it): printing it
+// replaces the bad bytes instead of aborting.
+TEST_F(AutomationTest, DumpAndExpectSurviveBytesThatAreNotUtf8InTheStore) {
+    const std::string dataDir = (directory_ / "data").string();
+    std::filesystem::create_directories(dataDir);
+    const std::string sqlite = "sqlite3";
+    const std::string insert =
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+        "INSERT INTO prefs VALUES ('name', 2, CAST(X'41FF42' AS TEXT));";
+    if (std::system(("command -v " + sqlite + " >/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "no sqlite3 shell to write a raw store with";
+    }
+    ASSERT_EQ(std::system((sqlite + " " + dataDir + "/prefs.sqlite \"" + insert + "\"").c_str()), 0);
+    const RunResult run = RunDemoScript("dump prefs\nexpect pref name other\n", "--data-dir " + dataDir);
+    EXPECT_EQ(run.exitCode, 1) << run.output;  // the expectation fails, and says what it saw
+    EXPECT_NE(run.output.find("{\"name\":\"A\xef\xbf\xbd"
+                              "B\"}"),
+              std::string::npos)
+        << run.output;
+}
+
+TEST_F(AutomationTest, ACommandLineNamingTheWrongKindOfFileExitsTwo) {
+    const std::filesystem::path file = directory_ / "a file";
+    std::ofstream(file) << "not a folder";
+    const std::string script = WriteScript("quit.script", "quit\n");
+    const std::string content = "--headless --content " TOLLIP_SOURCE_DIR "/content ";
+    const struct {
+        std::string arguments;
+        const char* expected;
+    } cases[] = {
+        {"--data-dir '' --script " + script, "--data-dir needs a folder"},
+        {"--data-dir '" + file.string() + "' --script " + script, "is not a folder"},
+        {"--data-dir /dev/null --script " + script, "is not a folder"},
+        {"--script " + directory_.string(), "is a folder"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = Run(content + c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(AutomationTest, ABadLayersTableExitsThreeLikeOtherContent) {
+    const std::filesystem::path content = directory_ / "content";
+    std::filesystem::create_directories(content);
+    std::ofstream(content / "layers.json") << "{ \"layers\": { \"99\": \"Nowhere\" } }";
+    const RunResult run =
+        Run("--headless --content " + content.string() + " --script " + WriteScript("quit.script", "quit\n") +
+            " --data-dir " + (directory_ / "data").string());
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(run.output.find("layers.json:1: layer number '99' is not in 0..31"), std::string::npos)
+        << run.output;
 }
 
 }  // namespace

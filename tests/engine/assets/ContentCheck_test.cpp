@@ -22,6 +22,8 @@ const char* const kBrokenContentFaults[] = {
     "scenes/Broken.json:7: object 'Level/Gate': field 'frame': unresolved reference '@Level/Missing'",
     "scenes/Broken.json:8: object 'Level/Gate': field 'onOpen': unknown method 'Fly'",
     "prefabs/Malformed.json:4: malformed JSON",
+    "build.json:1: the build list names 1 scenes",
+    "build_settings.json: ",
 };
 
 TEST(ContentCheck, ReportsEveryFaultWithoutWakingAnything) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Math.h"
 
 namespace tollip {
@@ -55,4 +57,18 @@ TEST(Mathf, AnglesAndClamps) {
 }
 
 }  // namespace
+TEST(AddSaturating, HoldsAtTheEndsOfAnInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const struct {
+        int a, b, sum;
+    } cases[] = {
+        {50, 2147483620, kMax}, {kMax, kMax, kMax}, {kMin, -1, kMin},
+        {kMin, kMax, -1},       {5, -7, -2},        {0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AddSaturating(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    }
+}
+
 }  // namespace tollip

@@ -114,6 +114,13 @@ TEST_F(LocalizationTest, ABadTableIsRejectedNamingFileAndLine) {
     EXPECT_TRUE(test.HasLog("broken.csv: line 2: a quoted field is never closed"));
     EXPECT_FALSE(LocalizationManager::LoadText("Term,English\n", "header.csv"));
     EXPECT_TRUE(test.HasLog("header.csv: line 1: the first column must be named \"Key\""));
+    // Texts go to the layout as UTF-8; a table of other bytes is refused where they are.
+    EXPECT_FALSE(LocalizationManager::LoadText("Key,English\nok,OK\nbad,caf\xe9\n", "latin1.csv"));
+    EXPECT_TRUE(test.HasLog("latin1.csv:3: the table is not UTF-8 text"));
+    // A header of a million empty columns once cost a gigabyte.
+    std::string wide = "Key" + std::string(1000000, ',') + "\n";
+    EXPECT_FALSE(LocalizationManager::LoadText(wide, "wide.csv"));
+    EXPECT_TRUE(test.HasLog("wide.csv: line 1: more than 64 fields"));
     EXPECT_EQ(LocalizationManager::Translate("watch_failed"), "Video is not available");  // kept
 
     EXPECT_TRUE(LocalizationManager::LoadText("Key,English\nok,OK\nok,Okay\n", "twice.csv"));

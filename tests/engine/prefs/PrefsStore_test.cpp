@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/support/KilledWriter.h"
 
 namespace tollip {
 namespace {
@@ -178,6 +181,43 @@ TEST_F(PrefsStoreTest, AKilledWriterKeepsEveryAcknowledgedWrite) {
     EXPECT_TRUE(MovedAside().empty());
 }
 
+// Kills at random moments of a stream of writes, each followed by a check of what came back.
+TEST_F(PrefsStoreTest, AHundredKillsDuringWritesLoseNoAcknowledgedWrite) {
+    constexpr int kKills = 100;
+    constexpr int kSlots = 7;
+    int acknowledgedInAll = 0;
+    int32_t next = 0;
+    for (int round = 0; round < kKills; ++round) {
+        const int32_t first = next;
+        // A different moment each round: after 1 to 20 acknowledged writes.
+        std::unique_ptr<PrefsStore> writing;  // opened in the writer's process only
+        const testing::KilledWriter writer =
+            testing::KillWriterAfter(1 + (round * 7) % 20, first, [&](int32_t i) {
+                if (!writing) {
+                    writing = PrefsStore::OpenFile(file());
+                }
+                auto& store = writing;
+                return store->SetInt("slot" + std::to_string(i % kSlots), i) && store->SetInt("last", i);
+            });
+        ASSERT_TRUE(writer.killed) << "round " << round << ": a write failed";
+        acknowledgedInAll += writer.acknowledged;
+
+        auto store = PrefsStore::OpenFile(file());
+        ASSERT_TRUE(store->onDisk()) << "round " << round;
+        const int32_t last = store->GetInt("last", -1);
+        ASSERT_GE(last, writer.lastAcknowledged) << "round " << round;
+        for (int32_t slot = 0; slot < kSlots && writer.lastAcknowledged >= first + kSlots; ++slot) {
+            const int32_t newest =
+                writer.lastAcknowledged - ((writer.lastAcknowledged - slot) % kSlots + kSlots) % kSlots;
+            ASSERT_GE(store->GetInt("slot" + std::to_string(slot), -1), newest) << "round " << round;
+        }
+        next = last + 1;
+    }
+    EXPECT_GE(acknowledgedInAll, kKills);
+    EXPECT_TRUE(MovedAside().empty());
+    std::printf("prefs kill loop: %d kills, %d acknowledged writes, 0 lost\n", kKills, acknowledgedInAll);
+}
+
 TEST_F(PrefsStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsFromDefaults) {
     // A real store of several pages, to cut into.
     {
@@ -223,6 +263,21 @@ TEST_F(PrefsStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsFromDefaults) {
         store.reset();
         EXPECT_EQ(PrefsStore::OpenFile(file())->GetInt("coin"), 5);
     }
+}
+
+// A store that cannot be opened may still hold the player's progress: it is never moved aside.
+TEST_F(PrefsStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheRunGoesOnUnsaved) {
+    fs::create_directories(file() / "inside");
+    WriteBytes(file() / "inside" / "coins", "1500");
+    auto store = PrefsStore::OpenFile(file());
+    EXPECT_FALSE(store->onDisk());
+    EXPECT_TRUE(store->SetInt("coin", 1));
+    EXPECT_EQ(store->GetInt("coin"), 1);
+    EXPECT_TRUE(MovedAside().empty());
+    EXPECT_EQ(ReadBytes(file() / "inside" / "coins"), "1500");
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].text.find("cannot be opened"), std::string::npos) << lines_[0].text;
+    EXPECT_NE(lines_[0].text.find("the file is left as it is"), std::string::npos) << lines_[0].text;
 }
 
 TEST_F(PrefsStoreTest, AStoreThatCannotBeCreatedRunsInMemoryWithoutTouchingAnything) {

@@ -10,6 +10,7 @@
 #include "game/services/KIVMediation.h"
 #include "game/services/KIVMediationConfig.h"
 #include "tests/game/services/ServicesFixture.h"
+#include "tests/support/KilledWriter.h"
 
 namespace tollip::game {
 namespace {
@@ -241,6 +242,8 @@ TEST_F(MediationSettings, ChangesKeepTheOtherSettingsAndCopiesChangeNothing) {
     EXPECT_EQ(read.value.max.MaxSdkKey, "k");
 }
 
+const std::string kDeepNesting = "{\"max\": " + std::string(200000, '[');
+
 TEST_F(MediationSettings, AMissingOrMalformedFileIsAnErrorForTheCallerAndIsLeftAlone) {
     struct Case {
         const char* text;  // null: no file
@@ -252,6 +255,8 @@ TEST_F(MediationSettings, AMissingOrMalformedFileIsAnErrorForTheCallerAndIsLeftA
         {"[1, 2]", "expected one JSON object"},
         {R"({"enableLogData4Game":"yes"})", "\"enableLogData4Game\" must be true or false"},
         {R"({"max":{"BannerAdUnitId":7}})", "\"max\" → \"BannerAdUnitId\" must be a string"},
+        {"{\"fmediationVersion\": 1e400}", "kiv_mediation_config.txt:1: malformed JSON: number overflow"},
+        {kDeepNesting.c_str(), "kiv_mediation_config.txt:1: malformed JSON: values nest deeper"},
     };
     for (const Case& c : cases) {
         KIVMediation_Config::Forget();
@@ -264,6 +269,25 @@ TEST_F(MediationSettings, AMissingOrMalformedFileIsAnErrorForTheCallerAndIsLeftA
         EXPECT_FALSE(KIVMediation_Config::GetIronsourceConfig().ok());
         EXPECT_EQ(ReadFile(), c.text != nullptr ? c.text : "")
             << "a file that cannot be read is not replaced";
+    }
+}
+
+// The file was once emptied and rewritten in place: a run killed in between read back defaults.
+TEST_F(MediationSettings, AWriterKilledMidWriteLeavesTheOldSettingsOrTheNew) {
+    WriteFile("");
+    ASSERT_TRUE(KIVMediation_Config::SetSdkVersion("v0").ok());
+    for (int round = 0; round < 20; ++round) {
+        const tollip::testing::KilledWriter writer = tollip::testing::KillWriterAfter(
+            1 + round % 5, 1,
+            [](int32_t i) { return KIVMediation_Config::SetSdkVersion("v" + std::to_string(i)).ok(); });
+        ASSERT_TRUE(writer.killed) << "round " << round << ": a write failed";
+        KIVMediation_Config::Forget();
+        const ConfigResult<KIVMediation_Config::config> read = KIVMediation_Config::ValidateConfig();
+        ASSERT_TRUE(read.ok()) << "round " << round << ": " << read.error;
+        ASSERT_EQ(read.value.fmediationVersion.rfind('v', 0), 0u) << read.value.fmediationVersion;
+        EXPECT_GE(std::stoi(read.value.fmediationVersion.substr(1)), writer.lastAcknowledged)
+            << "round " << round;
+        KIVMediation_Config::Forget();
     }
 }
 
