@@ -88,6 +88,8 @@ void CopyColor(const Color& color, std::array<float, 4>& out) {
 
 struct GlBackend::State {
     GLuint meshProgram = 0;
+    GLuint depthProgram = 0;
+    GLint depthViewProjection = -1;
     GLuint coloredProgram = 0;
     GLuint overlayProgram = 0;
     std::array<GpuMesh, 6> meshes{};
@@ -110,6 +112,13 @@ struct GlBackend::State {
     std::vector<uint32_t> order;
     std::vector<float> depths;
     std::vector<InstanceData> instances;
+    struct Batch {
+        size_t start, end;
+    };
+    std::vector<Batch> batches;
+    uint32_t uploadedLights = 0;
+    bool lightsUploaded = false;
+    bool depthPass = true;
     std::vector<OverlayVertex> overlayVertices;
 
     struct MeshUniforms {
@@ -134,6 +143,7 @@ struct GlBackend::State {
         const GLuint arrays[] = {coloredArray, overlayArray};
         glDeleteVertexArrays(2, arrays);
         glDeleteProgram(meshProgram);
+        glDeleteProgram(depthProgram);
         glDeleteProgram(coloredProgram);
         glDeleteProgram(overlayProgram);
     }
@@ -207,30 +217,37 @@ struct GlBackend::State {
         return gpu.name;
     }
 
-    void DrawMeshes(const CameraView& view, bool transparent) {
+    // Sorts the view's opaque or transparent draws into batches of one mesh, texture and set of
+    // lights, and uploads their instances. Within a batch opaque draws go nearest first, so the
+    // depth test rejects hidden fragments before they are shaded; transparent ones farthest first.
+    bool PrepareBatches(const CameraView& view, bool transparent) {
         const std::vector<MeshDraw>& draws = view.meshes;
         order.clear();
+        batches.clear();
         for (uint32_t i = 0; i < draws.size(); ++i) {
             if ((draws[i].color.a < 0.999f) == transparent) {
                 order.push_back(i);
             }
         }
         if (order.empty()) {
-            return;
+            return false;
         }
-        // Grouped by mesh and texture for instancing; within a group nearest first, so the depth
-        // test rejects hidden fragments before they are shaded.
         depths.resize(draws.size());
         for (const uint32_t i : order) {
             const Vec3 offset = Vec3(draws[i].model[3]) - view.position;
             depths[i] = glm::dot(offset, offset);
         }
         std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-            if (draws[a].mesh != draws[b].mesh) {
-                return draws[a].mesh < draws[b].mesh;
+            const MeshDraw& da = draws[a];
+            const MeshDraw& db = draws[b];
+            if (da.mesh != db.mesh) {
+                return da.mesh < db.mesh;
             }
-            if (draws[a].texture != draws[b].texture) {
-                return draws[a].texture < draws[b].texture;
+            if (da.texture != db.texture) {
+                return da.texture < db.texture;
+            }
+            if (da.lights != db.lights) {
+                return da.lights < db.lights;
             }
             return transparent ? depths[a] > depths[b] : depths[a] < depths[b];
         });
@@ -247,44 +264,90 @@ struct GlBackend::State {
             for (int column = 0; column < 3; ++column) {
                 std::copy_n(glm::value_ptr(normals[column]), 3, instance.normalMatrix.begin() + column * 4);
             }
+            // The normal matrix's spare fourth components carry the tile size and the unlit flag.
             instance.normalMatrix[3] = draw.tileSize;
+            instance.normalMatrix[7] = draw.unlit ? 1.0f : 0.0f;
         }
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
                      instances.data(), GL_STREAM_DRAW);
-        glDepthMask(transparent ? GL_FALSE : GL_TRUE);
         size_t start = 0;
         while (start < order.size()) {
             const MeshDraw& first = draws[order[start]];
             size_t end = start + 1;
             while (end < order.size() && draws[order[end]].mesh == first.mesh &&
-                   draws[order[end]].texture == first.texture) {
+                   draws[order[end]].texture == first.texture && draws[order[end]].lights == first.lights) {
                 ++end;
             }
+            batches.push_back({start, end});
+            start = end;
+        }
+        return true;
+    }
+
+    // Draws the prepared batches: shaded, or only into the depth buffer.
+    void DrawBatches(const CameraView& view, bool shade) {
+        uploadedLights = 0;
+        lightsUploaded = false;
+        for (const Batch& batch : batches) {
+            const MeshDraw& first = view.meshes[order[batch.start]];
             GpuMesh& gpu = meshes[static_cast<size_t>(first.mesh)];
             glBindVertexArray(gpu.vertexArray);
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-            const size_t base = start * sizeof(InstanceData);
+            const size_t base = batch.start * sizeof(InstanceData);
             const auto attribute = [&](GLuint location, size_t floatOffset) {
                 glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                                       reinterpret_cast<const void*>(base + floatOffset * sizeof(float)));
             };
-            for (GLuint column = 0; column < 4; ++column) {
-                attribute(3 + column, column * 4);
+            // Every instance attribute, even those the depth pass does not read, so none is left
+            // pointing past the end of this frame's instances.
+            for (GLuint location = 3; location <= 12; ++location) {
+                attribute(location, (location - 3) * 4);
             }
-            attribute(7, 16);
-            attribute(8, 20);
-            attribute(9, 24);
-            attribute(10, 28);
-            attribute(11, 32);
-            attribute(12, 36);
-            glBindTexture(GL_TEXTURE_2D, TextureFor(first.texture));
+            if (shade) {
+                UploadLights(view, first.lights);
+                glBindTexture(GL_TEXTURE_2D, TextureFor(first.texture));
+            }
             glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(end - start));
-            start = end;
+                                    static_cast<GLsizei>(batch.end - batch.start));
         }
         glBindVertexArray(0);
-        glDepthMask(GL_TRUE);
+    }
+
+    // The lights of `mask` (the view's lights reaching a batch), up to the shader's limit.
+    void UploadLights(const CameraView& view, uint32_t mask) {
+        if (lightsUploaded && mask == uploadedLights) {
+            return;
+        }
+        lightsUploaded = true;
+        uploadedLights = mask;
+        std::array<float, 4 * gl_shaders::kMaxLights> positions{};
+        std::array<float, 4 * gl_shaders::kMaxLights> directions{};
+        std::array<float, 4 * gl_shaders::kMaxLights> radiances{};
+        int count = 0;
+        for (size_t i = 0; i < view.lights.size() && count < gl_shaders::kMaxLights; ++i) {
+            if ((mask >> i & 1u) == 0) {
+                continue;
+            }
+            const LightDraw& light = view.lights[i];
+            const size_t at = static_cast<size_t>(count++) * 4;
+            positions[at] = light.position.x;
+            positions[at + 1] = light.position.y;
+            positions[at + 2] = light.position.z;
+            positions[at + 3] = static_cast<float>(light.type);
+            directions[at] = light.direction.x;
+            directions[at + 1] = light.direction.y;
+            directions[at + 2] = light.direction.z;
+            directions[at + 3] = light.cosHalfAngle;
+            radiances[at] = light.radiance.x;
+            radiances[at + 1] = light.radiance.y;
+            radiances[at + 2] = light.radiance.z;
+            radiances[at + 3] = light.range;
+        }
+        glUniform1i(mesh.lightCount, count);
+        glUniform4fv(mesh.lightPosition, gl_shaders::kMaxLights, positions.data());
+        glUniform4fv(mesh.lightDirection, gl_shaders::kMaxLights, directions.data());
+        glUniform4fv(mesh.lightRadiance, gl_shaders::kMaxLights, radiances.data());
     }
 
     void DrawView(const CameraView& view) {
@@ -307,58 +370,31 @@ struct GlBackend::State {
         glCullFace(GL_BACK);
         // Our meshes wind outward-facing triangles clockwise as a left-handed camera sees them.
         glFrontFace(GL_CW);
-        glUseProgram(meshProgram);
-        glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform1i(mesh.texture, 0);
-        glUniform3f(mesh.camera, view.position.x, view.position.y, view.position.z);
-        const LightingEnvironment& environment = view.environment;
-        glUniform3f(mesh.ambient, environment.ambientLight.r, environment.ambientLight.g,
-                    environment.ambientLight.b);
-        std::array<float, 4 * gl_shaders::kMaxLights> positions{};
-        std::array<float, 4 * gl_shaders::kMaxLights> directions{};
-        std::array<float, 4 * gl_shaders::kMaxLights> radiances{};
-        // Directional lights first: they reach everything; then the others in enrolment order.
-        std::vector<const LightDraw*> chosen;
-        for (const LightDraw& light : view.lights) {
-            if (light.type == 1) {
-                chosen.push_back(&light);
-            }
-        }
-        for (const LightDraw& light : view.lights) {
-            if (light.type != 1) {
-                chosen.push_back(&light);
-            }
-        }
-        const int count = std::min(static_cast<int>(chosen.size()), gl_shaders::kMaxLights);
-        for (int i = 0; i < count; ++i) {
-            const LightDraw& light = *chosen[static_cast<size_t>(i)];
-            const size_t at = static_cast<size_t>(i) * 4;
-            positions[at] = light.position.x;
-            positions[at + 1] = light.position.y;
-            positions[at + 2] = light.position.z;
-            positions[at + 3] = static_cast<float>(light.type);
-            directions[at] = light.direction.x;
-            directions[at + 1] = light.direction.y;
-            directions[at + 2] = light.direction.z;
-            directions[at + 3] = light.cosHalfAngle;
-            radiances[at] = light.radiance.x;
-            radiances[at + 1] = light.radiance.y;
-            radiances[at + 2] = light.radiance.z;
-            radiances[at + 3] = light.range;
-        }
-        glUniform1i(mesh.lightCount, count);
-        glUniform4fv(mesh.lightPosition, gl_shaders::kMaxLights, positions.data());
-        glUniform4fv(mesh.lightDirection, gl_shaders::kMaxLights, directions.data());
-        glUniform4fv(mesh.lightRadiance, gl_shaders::kMaxLights, radiances.data());
-        glUniform4f(mesh.fog, environment.fog ? static_cast<float>(environment.fogMode) : -1.0f,
-                    environment.fogStartDistance, environment.fogEndDistance, environment.fogDensity);
-        glUniform3f(mesh.fogColor, environment.fogColor.r, environment.fogColor.g, environment.fogColor.b);
-        glActiveTexture(GL_TEXTURE0);
         glDisable(GL_BLEND);
-        DrawMeshes(view, false);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        DrawMeshes(view, true);
+        if (PrepareBatches(view, false) && !depthPass) {
+            UseMeshProgram(view, viewProjection);
+            DrawBatches(view, true);
+        } else if (!batches.empty()) {
+            // Depth first, then shading only what is nearest: on a software rasteriser the lit
+            // fragments are the cost, and rooms overlap a great deal.
+            glUseProgram(depthProgram);
+            glUniformMatrix4fv(depthViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            DrawBatches(view, false);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_FALSE);
+            UseMeshProgram(view, viewProjection);
+            DrawBatches(view, true);
+            glDepthMask(GL_TRUE);
+        }
+        if (PrepareBatches(view, true)) {
+            UseMeshProgram(view, viewProjection);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            DrawBatches(view, true);
+            glDepthMask(GL_TRUE);
+        }
 
         if (!view.triangles.empty()) {
             glDisable(GL_CULL_FACE);
@@ -374,6 +410,21 @@ struct GlBackend::State {
             glBindVertexArray(0);
             glDepthMask(GL_TRUE);
         }
+    }
+
+    void UseMeshProgram(const CameraView& view, const Mat4& viewProjection) {
+        glUseProgram(meshProgram);
+        glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform1i(mesh.texture, 0);
+        glUniform3f(mesh.camera, view.position.x, view.position.y, view.position.z);
+        const LightingEnvironment& environment = view.environment;
+        glUniform3f(mesh.ambient, environment.ambientLight.r, environment.ambientLight.g,
+                    environment.ambientLight.b);
+        glUniform4f(mesh.fog, environment.fog ? static_cast<float>(environment.fogMode) : -1.0f,
+                    environment.fogStartDistance, environment.fogEndDistance, environment.fogDensity);
+        glUniform3f(mesh.fogColor, environment.fogColor.r, environment.fogColor.g, environment.fogColor.b);
+        glActiveTexture(GL_TEXTURE0);
+        lightsUploaded = false;
     }
 
     void DrawOverlay(const RenderFrame& frame) {
@@ -430,7 +481,9 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     state->meshProgram = Link(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, error);
     state->coloredProgram = Link(gl_shaders::kColoredVertex, gl_shaders::kColoredFragment, error);
     state->overlayProgram = Link(gl_shaders::kOverlayVertex, gl_shaders::kOverlayFragment, error);
-    if (state->meshProgram == 0 || state->coloredProgram == 0 || state->overlayProgram == 0) {
+    state->depthProgram = Link(gl_shaders::kDepthVertex, gl_shaders::kDepthFragment, error);
+    if (state->meshProgram == 0 || state->coloredProgram == 0 || state->overlayProgram == 0 ||
+        state->depthProgram == 0) {
         return nullptr;
     }
     const GLuint program = state->meshProgram;
@@ -445,6 +498,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
                    glGetUniformLocation(program, "uFog"),
                    glGetUniformLocation(program, "uFogColor")};
     state->coloredViewProjection = glGetUniformLocation(state->coloredProgram, "uViewProjection");
+    state->depthViewProjection = glGetUniformLocation(state->depthProgram, "uViewProjection");
     state->overlayScreen = glGetUniformLocation(state->overlayProgram, "uScreen");
     state->overlayTexture = glGetUniformLocation(state->overlayProgram, "uTexture");
 
@@ -533,6 +587,10 @@ Bitmap GlBackend::ReadPixels() {
 
 void GlBackend::WaitUntilDrawn() {
     glFinish();
+}
+
+void GlBackend::SetDepthPass(bool enabled) {
+    state_->depthPass = enabled;
 }
 
 std::string GlBackend::rendererName() const {

@@ -1,8 +1,10 @@
 #pragma once
 // The OpenGL ES 3.0 backend: draws frames into the GL context current on this thread (a window's,
-// or an offscreen one). Meshes are drawn instanced, grouped by mesh and texture; lit by up to
-// eight lights per camera with ambient light and fog; lines and particles as camera-facing
-// triangles; then the overlay. No GL type appears here, so nothing above the engine sees GL.
+// or an offscreen one). Opaque meshes are drawn into the depth buffer first, then shaded where
+// they are nearest; meshes are drawn instanced, grouped by mesh, texture and the lights that
+// reach them (up to eight per mesh), with ambient light and fog; then transparent meshes, lines
+// and particles as camera-facing triangles, and the overlay. No GL type appears here, so nothing above the
+// engine sees GL.
 
 #include <memory>
 #include <string>
@@ -23,6 +25,8 @@ class GlBackend final : public RenderBackend {
 
     // "llvmpipe (LLVM ...)", for the log.
     std::string rendererName() const;
+    // On by default; off, opaque meshes are shaded in one pass (for measuring what it saves).
+    void SetDepthPass(bool enabled);
 
   private:
     struct State;

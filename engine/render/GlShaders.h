@@ -17,17 +17,21 @@ layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aEmission;
 layout(location = 9) in vec4 aUvTransform;
 // The inverse transpose of the model matrix, per instance; the first column's spare w carries
-// the material's tile size.
+// the material's tile size, the second's whether it is unlit.
 layout(location = 10) in vec4 aNormal0;
 layout(location = 11) in vec4 aNormal1;
 layout(location = 12) in vec4 aNormal2;
 uniform mat4 uViewProjection;
+// The depth pass computes the position the same way, so both land on the same depth.
+invariant gl_Position;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
+flat out float vUnlit;
 void main() {
+    vUnlit = aNormal1.w;
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -55,6 +59,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vEmission;
+flat in float vUnlit;
 uniform sampler2D uTexture;
 uniform vec3 uCamera;
 uniform vec3 uAmbient;
@@ -67,6 +72,10 @@ uniform vec3 uFogColor;
 out vec4 outColor;
 void main() {
     vec4 base = vColor * texture(uTexture, vUv);
+    if (vUnlit > 0.5) {
+        outColor = vec4(base.rgb + vEmission, base.a);
+        return;
+    }
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient;
     for (int i = 0; i < 8; ++i) {
@@ -104,6 +113,30 @@ void main() {
         color = mix(uFogColor, color, keep);
     }
     outColor = vec4(color, base.a);
+}
+)";
+
+// The opaque meshes' depth, drawn before they are shaded.
+inline constexpr const char* kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uViewProjection;
+invariant gl_Position;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 300 es
+precision mediump float;
+out vec4 outColor;
+void main() {
+    outColor = vec4(0.0);
 }
 )";
 

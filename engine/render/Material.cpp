@@ -70,6 +70,12 @@ bool ReadMaterial(const nlohmann::json& json, Material& material, const nlohmann
                 return false;
             }
             material.SetTileSize(value.get<float>());
+        } else if (key == "unlit") {
+            if (!value.is_boolean()) {
+                error = "'unlit': expected true or false";
+                return false;
+            }
+            material.SetUnlit(value.get<bool>());
         } else {
             error = "unknown key '" + key + "'";
             return false;

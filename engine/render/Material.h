@@ -10,11 +10,12 @@
 // Assets live in <content>/materials/<name>.json:
 //   { "color": "#FF0000", "emission": [0, 0, 0, 1], "colors": { "_RimColor": "#FFFFFF" },
 //     "texture": "sprites/stripes.png", "textureOffset": [0, 0], "textureScale": [1, 1],
-//     "tileSize": 2 }
+//     "tileSize": 2, "unlit": false }
 //
 // With a tile size the texture repeats every that many metres of surface, however large the
 // object is scaled (a floor of 12 m and a crate of 1 m share one material and look alike); without
-// one (0) it stretches once over each face.
+// one (0) it stretches once over each face. An unlit material shows its colour as it is, whatever
+// light falls on it (a veil before the camera, a painted sign that must read in the dark).
 
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ class Material {
     void SetMainTextureScale(const Vec2& scale) { mainTextureScale_ = scale; }
     float tileSize() const { return tileSize_; }
     void SetTileSize(float metres) { tileSize_ = metres > 0.0f ? metres : 0.0f; }
+    bool unlit() const { return unlit_; }
+    void SetUnlit(bool unlit) { unlit_ = unlit; }
     // Only the main texture has an offset; other names are ignored and read as zero.
     void SetTextureOffset(std::string_view property, const Vec2& offset);
     Vec2 GetTextureOffset(std::string_view property) const;
@@ -78,6 +81,7 @@ class Material {
     Vec2 mainTextureOffset_{0.0f};
     Vec2 mainTextureScale_{1.0f};
     float tileSize_ = 0.0f;
+    bool unlit_ = false;
 };
 
 using MaterialRef = std::shared_ptr<Material>;

@@ -26,6 +26,9 @@ struct MeshDraw {
     Vec2 textureOffset{0.0f};
     Vec2 textureScale{1.0f};
     float tileSize = 0.0f;  // metres per repeat of the texture; 0 stretches it over each face
+    bool unlit = false;     // its colour as it is, whatever the lights
+    // The lights of the view that reach this mesh's bounding sphere: bit i is lights[i].
+    uint32_t lights = ~0u;
 };
 
 struct LightDraw {
@@ -42,6 +45,8 @@ struct ColoredVertex {
     Color color = Color::White();
 };
 
+inline constexpr int kMaxViewLights = 32;
+
 struct CameraView {
     Mat4 view{1.0f};
     Mat4 projection{1.0f};
@@ -51,6 +56,8 @@ struct CameraView {
     bool clearDepth = true;
     LightingEnvironment environment;
     std::vector<MeshDraw> meshes;
+    // At most kMaxViewLights: the directional ones first, then the nearest to the camera of
+    // those whose reach touches the view.
     std::vector<LightDraw> lights;
     std::vector<ColoredVertex> triangles;  // lines and particles, three vertices each
 
@@ -60,6 +67,10 @@ struct CameraView {
         triangles.clear();
     }
 };
+
+// Whether a light reaches a sphere: directional lights reach everything, the others as far as
+// their range, and a spot only within its cone (widened by the sphere's size).
+bool LightReaches(const LightDraw& light, const Vec3& centre, float radius);
 
 // A rectangle of the screen overlay, in pixels from the bottom-left corner, drawn in order.
 struct OverlayQuad {

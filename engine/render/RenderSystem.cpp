@@ -84,7 +84,63 @@ void AddRibbon(const std::vector<Vec3>& points, float startWidth, float endWidth
     }
 }
 
+// The view's lights: the directional ones, then the nearest of those whose reach touches the view.
+void GatherLights(const std::vector<Light*>& lights, const Frustum& frustum, uint32_t mask,
+                  CameraView& view) {
+    struct Candidate {
+        const Light* light;
+        float distance;
+    };
+    std::vector<Candidate> candidates;
+    for (const Light* light : lights) {
+        if (!Visible(*light, mask)) {
+            continue;
+        }
+        const Vec3 position = light->transform().position();
+        const bool directional = light->type == LightType::kDirectional;
+        // A lamp whose reach lies wholly outside the view lights nothing in it.
+        if (!directional && !frustum.Touches(position, light->range)) {
+            continue;
+        }
+        candidates.push_back({light, directional ? -1.0f : glm::length(position - view.position)});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    if (candidates.size() > static_cast<size_t>(kMaxViewLights)) {
+        candidates.resize(kMaxViewLights);
+    }
+    for (const Candidate& candidate : candidates) {
+        const Light& light = *candidate.light;
+        LightDraw& draw = view.lights.emplace_back();
+        draw.type = static_cast<int>(light.type);
+        draw.position = light.transform().position();
+        draw.direction = light.transform().forward();
+        draw.radiance = Vec3{light.color.r, light.color.g, light.color.b} * light.intensity;
+        draw.range = light.range;
+        draw.cosHalfAngle = std::cos(light.spotAngle * 0.5f * kDeg2Rad);
+    }
+}
+
 }  // namespace
+
+bool LightReaches(const LightDraw& light, const Vec3& centre, float radius) {
+    if (light.type == static_cast<int>(LightType::kDirectional)) {
+        return true;
+    }
+    const Vec3 offset = centre - light.position;
+    const float distance = glm::length(offset);
+    if (distance > light.range + radius) {
+        return false;
+    }
+    if (light.type != static_cast<int>(LightType::kSpot) || distance <= radius) {
+        return true;
+    }
+    // Inside the cone widened by the angle the sphere takes up as the light sees it.
+    const float cosToCentre = glm::dot(offset / distance, light.direction);
+    const float halfAngle = std::acos(std::clamp(light.cosHalfAngle, -1.0f, 1.0f));
+    const float widen = std::asin(std::min(1.0f, radius / distance));
+    return cosToCentre >= std::cos(std::min(kPi, halfAngle + widen));
+}
 
 RenderSystem* RenderSystem::current() {
     World* world = World::currentOrNull();
@@ -135,6 +191,7 @@ void RenderSystem::GatherView(const Camera& camera, CameraView& view) {
     const uint32_t mask = camera.cullingMask;
     const Frustum frustum(view.projection * view.view);
 
+    GatherLights(lights_, frustum, mask, view);
     for (const MeshRenderer* renderer : meshes_) {
         if (!Visible(*renderer, mask)) {
             continue;
@@ -151,8 +208,14 @@ void RenderSystem::GatherView(const Camera& camera, CameraView& view) {
         }
         const std::vector<MaterialRef>& slots =
             renderer->materialCount() == 0 ? DefaultMaterialSlots() : renderer->sharedMaterials();
+        uint32_t reaching = 0;
+        for (size_t i = 0; i < view.lights.size(); ++i) {
+            reaching |= LightReaches(view.lights[i], centre, radius) ? 1u << i : 0u;
+        }
         for (const MaterialRef& material : slots) {
-            if (!material) {
+            // A fully transparent surface (a veil waiting to fade in) would cost its pixels and
+            // show nothing.
+            if (!material || material->color().a <= 0.0f) {
                 continue;
             }
             MeshDraw& draw = view.meshes.emplace_back();
@@ -164,20 +227,9 @@ void RenderSystem::GatherView(const Camera& camera, CameraView& view) {
             draw.textureOffset = material->mainTextureOffset();
             draw.textureScale = material->mainTextureScale();
             draw.tileSize = material->tileSize();
+            draw.unlit = material->unlit();
+            draw.lights = reaching;
         }
-    }
-
-    for (const Light* light : lights_) {
-        if (!Visible(*light, mask)) {
-            continue;
-        }
-        LightDraw& draw = view.lights.emplace_back();
-        draw.type = static_cast<int>(light->type);
-        draw.position = light->transform().position();
-        draw.direction = light->transform().forward();
-        draw.radiance = Vec3{light->color.r, light->color.g, light->color.b} * light->intensity;
-        draw.range = light->range;
-        draw.cosHalfAngle = std::cos(light->spotAngle * 0.5f * kDeg2Rad);
     }
 
     for (const LineRenderer* line : lines_) {

@@ -58,7 +58,7 @@ def materials():
         "KitWoodDark": _textured("wood", "#8A7A70", tile=1.2),
         "KitCardboard": _textured("cardboard"),
         "KitRubber": _textured("rubber", tile=0.5),
-        "KitScreen": _textured("screen", emission=[0.08, 0.1, 0.12, 1]),
+        "KitScreen": dict(_textured("screen"), unlit=True),
         "KitScreenOff": {"color": "#101418"},
         # Creatures and people
         "KitPlushGrey": _textured("fabric", "#7A7280", tile=0.5),
@@ -81,7 +81,7 @@ def materials():
         "KitEgg": _textured("plastic", "#F2E6C8"),
         "KitBattery": _textured("plastic", "#3A8A4A"),
         # The death's veil before the camera: alpha 0 draws nothing until the clip reddens it.
-        "KitDeathVeil": {"color": [0.55, 0.0, 0.0, 0.0]},
+        "KitDeathVeil": {"color": [0.55, 0.0, 0.0, 0.0], "unlit": True},
     }
     for name, colour in TOY_COLOURS.items():
         out["KitPlastic" + name] = _textured("plastic", colour)

@@ -92,7 +92,7 @@ def items():
             cylinder("Handle", [0, 0.15, 0], 0.035, 0.3, "KitWood"),
             box("Head", [0, 0.31, 0], [0.14, 0.06, 0.06], "KitMetalDark"),
         ])),
-        "Drone": ("A small drone with four rotors, a blue eye and a light.", group("Drone", [
+        "Drone": ("A small drone with four rotors (they spin: `drone_spin`) and a blue eye.", group("Drone", [
             box("Body", [0, 0, 0], [0.3, 0.08, 0.3], "KitPlasticWhite"),
             ball("Eye", [0, 0, -0.15], 0.08, "KitLedBlue"),
         ] + [pivot("Rotor%d" % i, [x, 0.06, z], [
@@ -100,7 +100,8 @@ def items():
             box("Blade", [0, 0.02, 0], [0.2, 0.005, 0.03], "KitPlasticBlack"),
         ]) for i, (x, z) in enumerate([(-0.17, -0.17), (0.17, -0.17), (-0.17, 0.17), (0.17, 0.17)])]
           + [box("Arm%d" % i, [0, 0.02, 0], [0.5, 0.02, 0.03], "KitMetalDark", rot=[0, a, 0])
-             for i, a in enumerate([45, -45])])),
+             for i, a in enumerate([45, -45])],
+            components=[{"type": "Animator", "clips": ["clips/kit/drone_spin.json"]}])),
         "Egg": ("An egg.", group("Egg", [ball("Shell", [0, 0.05, 0], 0.08, "KitEgg", squash=(1, 1.3, 1))])),
         "Battery": ("A battery cell.", group("Battery", [
             cylinder("Cell", [0, 0.08, 0], 0.08, 0.16, "KitBattery"),
@@ -116,13 +117,23 @@ def items():
 
 
 def item_clips():
+    """Hand items' clips move the held piece, which the hand names `model`."""
     return {
         "remote_wave": clip("remote_wave", 0.6, False, [
-            curve("", "rotation.z", [(0, 0), (0.15, 18), (0.3, -14), (0.45, 8), (0.6, 0)]),
-            curve("", "position.y", [(0, -0.05), (0.15, 0.0), (0.6, 0.0)]),
+            curve("model", "rotation.z", [(0, 0), (0.15, 18), (0.3, -14), (0.45, 8), (0.6, 0)]),
+            curve("model", "position.y", [(0, -0.05), (0.15, 0.0), (0.6, 0.0)]),
         ]),
+        "hammer_hold": clip("Hold", 2.0, True, [swing("model", "rotation.x", 3, 2.0, 2.0)]),
         "Hammer": clip("Hammer", 0.45, False, [
-            curve("", "rotation.x", [(0, 0), (0.12, -50), (0.25, 70), (0.45, 0)]),
+            curve("model", "rotation.x", [(0, 0), (0.12, -50), (0.25, 70), (0.45, 0)]),
+        ]),
+        # The world's death as the player sees it: the view tilts and sinks, reddens, then goes
+        # black. Played in real time, so it runs while an ad holds the game's time still.
+        "player_die": clip("player_die", 2.6, False, [
+            curve("Camera", "rotation.z", [(0, 0), (0.6, 22), (1.4, 38)]),
+            curve("Camera", "position.y", [(0, 0.7), (0.5, 0.4), (1.4, -0.45)]),
+            curve("Camera/DeathVeil", "color.a", [(0, 0), (0.3, 0.45), (1.4, 0.75), (2.4, 1.0)]),
+            curve("Camera/DeathVeil", "color.r", [(0, 0.55), (1.4, 0.5), (2.4, 0.0)]),
         ]),
         "drone_spin": clip("drone_spin", 0.2, True, [
             curve("Rotor%d" % i, "rotation.y", [(0, 0), (0.1, 180 * (1 if i % 2 else -1)),

@@ -96,6 +96,39 @@ TEST_F(GlFrameTest, ALitRedCubeFillsTheCentreOverTheBackground) {
     EXPECT_GT(Frame().At(kWidth / 2, kHeight / 2)[1], 200) << "emission adds its own light";
 }
 
+// An unlit material shows its colour in the dark; a tiled one repeats its texture every so many
+// metres of a large wall, where an untiled one stretches it once across.
+TEST_F(GlFrameTest, UnlitColoursShowInTheDarkAndTiledTexturesRepeatByTheMetre) {
+    BuildScene();
+    light_->SetEnabled(false);
+    red_->SetUnlit(true);
+    EXPECT_GT(Frame().At(kWidth / 2, kHeight / 2)[0], 250) << "the full red, with no light on it";
+
+    GameObject::Find("Cube")->SetActive(false);
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform().SetLocalScale({8.0f, 8.0f, 0.1f});
+    auto checker = std::make_shared<Texture>(
+        "checker", Bitmap{2, 2, {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255}});
+    auto material = std::make_shared<Material>("Checker");
+    material->SetMainTexture(checker);
+    material->SetUnlit(true);
+    wall->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    const auto changesAcross = [&] {
+        const Bitmap frame = Frame();
+        int changes = 0;
+        bool bright = frame.At(0, kHeight / 2)[0] > 128;
+        for (int x = 1; x < kWidth; ++x) {
+            const bool now = frame.At(x, kHeight / 2)[0] > 128;
+            changes += now != bright ? 1 : 0;
+            bright = now;
+        }
+        return changes;
+    };
+    EXPECT_LE(changesAcross(), 2) << "stretched: one checker over the whole wall";
+    material->SetTileSize(1.0f);
+    EXPECT_GE(changesAcross(), 8) << "a checker cell every half metre";
+}
+
 TEST_F(GlFrameTest, FogSwallowsWhatIsFarAndTheOverlayDrawsOnTop) {
     BuildScene();
     LightingEnvironment& environment = RenderSettings::environment();

@@ -195,6 +195,60 @@ TEST_F(RenderSceneTest, AFrameHoldsWhatEnabledCamerasSee) {
     Graphics::SetRenderingEnabled(true);
 }
 
+// What a frame leaves out because it would cost pixels and show nothing: surfaces that are fully
+// transparent, lamps whose reach lies outside the view; and what each mesh is lit by: only the
+// lamps that reach it (a spot only within its cone), and every directional light.
+TEST_F(RenderSceneTest, AFrameDropsWhatShowsNothingAndLightsEachMeshOnlyByWhatReachesIt) {
+    MakeCamera("cam", {0, 0, -10});
+    auto solid = std::make_shared<Material>("solid");
+    auto veil = std::make_shared<Material>("veil");
+    veil->SetColor({0.5f, 0.0f, 0.0f, 0.0f});
+    MakeCube("near", {0, 0, 0}, solid);
+    MakeCube("far", {8, 0, 20}, solid);
+    MakeCube("veil", {0, 0, -5}, veil);
+    const auto lamp = [](const char* name, const Vec3& at, LightType type, float range, const Vec3& euler) {
+        GameObject* object = GameObject::Create(name);
+        object->transform().SetPosition(at);
+        object->transform().SetEulerAngles(euler);
+        auto* light = object->AddComponent<Light>();
+        light->type = type;
+        light->range = range;
+        light->spotAngle = 30.0f;
+        return light;
+    };
+    lamp("sun", {0, 50, 0}, LightType::kDirectional, 1.0f, {90, 0, 0});
+    lamp("nearLamp", {0, 2, 0}, LightType::kPoint, 4.0f, {});
+    lamp("behindCamera", {0, 0, -40}, LightType::kPoint, 5.0f, {});
+    lamp("spotOnFar", {8, 5, 20}, LightType::kSpot, 10.0f, {90, 0, 0});  // shining straight down
+
+    world_.Frames(1);
+    const CameraView& view = RenderSystem::current()->lastFrame().views.front();
+    std::vector<std::string> lights;
+    for (const LightDraw& light : view.lights) {
+        lights.push_back(light.type == static_cast<int>(LightType::kDirectional) ? "sun"
+                         : light.type == static_cast<int>(LightType::kSpot)      ? "spot"
+                                                                                 : "point");
+    }
+    EXPECT_EQ(lights, (std::vector<std::string>{"sun", "point", "spot"}))
+        << "directional first, then by distance; the lamp behind the camera is dropped";
+    ASSERT_EQ(view.meshes.size(), 2u) << "the transparent veil draws nothing";
+    const auto litBy = [&](const Vec3& at) {
+        for (const MeshDraw& draw : view.meshes) {
+            if (glm::length(Vec3(draw.model[3]) - at) < 1e-3f) {
+                return draw.lights;
+            }
+        }
+        return 0xdeadu;
+    };
+    EXPECT_EQ(litBy({0, 0, 0}), 0b011u) << "the sun and the lamp above it";
+    EXPECT_EQ(litBy({8, 0, 20}), 0b101u) << "the sun and the spot above it, not the far lamp";
+
+    // Turned away, the spot no longer reaches the cube below it.
+    GameObject::Find("spotOnFar")->transform().SetEulerAngles({-90, 0, 0});
+    world_.Frames(1);
+    EXPECT_EQ(RenderSystem::current()->lastFrame().views.front().meshes.at(1).lights & 0b100u, 0u);
+}
+
 TEST_F(RenderSceneTest, LinesAndParticlesBecomeCameraFacingTriangles) {
     MakeCamera("cam", {0, 0, -10});
     auto* line = GameObject::Create("cable")->AddComponent<LineRenderer>();

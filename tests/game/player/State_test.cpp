@@ -5,6 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/sdk/Sdks.h"
 #include "game/core/PrefsData.h"
 #include "game/missions/DoorNeedItem.h"
@@ -59,6 +61,36 @@ TEST_F(DeathTest, TwoDeathsWithinThreeSecondsDieOnceAndTheSplashFollowsInRealTim
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), -1) << "2.9 s after the first death";
     test.Seconds(0.2f);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 0) << "the splash, although time stands still";
+}
+
+// Seen from the player: the view tilts and sinks, a red veil rises over it and turns black, all
+// in real time, so the death plays out while an ad holds the game's time at 0.
+TEST_F(DeathTest, TheViewTiltsSinksReddensAndGoesBlackWhileTimeStandsStill) {
+    Transform& camera = *Body().transform().Find("Camera");
+    MeshRenderer* veil = camera.Find("DeathVeil")->gameObject().GetComponent<MeshRenderer>();
+    ASSERT_NE(veil, nullptr);
+    const float standing = camera.localPosition().y;
+    EXPECT_EQ(veil->sharedMaterial()->color().a, 0.0f) << "alive, the veil draws nothing";
+
+    Controller().Die();
+    Time::SetTimeScale(0.0f);
+    test.Seconds(0.8f);
+    const float tilt = camera.localEulerAngles().z;
+    EXPECT_GT(tilt, 10.0f);
+    EXPECT_LT(tilt, 90.0f);
+    EXPECT_LT(camera.localPosition().y, standing - 0.2f);
+    const Color red = veil->sharedMaterial()->color();
+    EXPECT_GT(red.a, 0.3f);
+    EXPECT_LT(red.a, 0.95f);
+    EXPECT_GT(red.r, 0.3f);
+    EXPECT_LT(red.g, 0.1f);
+
+    test.Seconds(1.8f);
+    const Color black = veil->sharedMaterial()->color();
+    EXPECT_GT(black.a, 0.99f);
+    EXPECT_LT(black.r + black.g + black.b, 0.05f);
+    std::string error;
+    EXPECT_EQ(Material::Load("KitDeathVeil", error)->color().a, 0.0f) << "the shared veil stays clear";
 }
 
 TEST_F(DeathTest, WithoutAMissionEnteredDeathAsksForNoAdAndLogsNothing) {
