@@ -32,7 +32,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/RenderBackend.h"
-#include "game/core/Menu.h"
+#include "game/ui/Menu.h"
 
 namespace {
 

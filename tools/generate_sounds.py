@@ -3,7 +3,8 @@
 
 Run from the repository root: python3 tools/generate_sounds.py [output folder]
 The output (content/sounds by default) is committed; run this again only after changing a recipe.
-Every clip is 16-bit mono WAV at 22050 Hz. The random source is seeded, so runs are repeatable.
+Every clip is 16-bit mono WAV at 22050 Hz, but the long room beds, which are low hums and knocks
+and keep small at 11025 Hz. The random source is seeded, so runs are repeatable.
 """
 
 import math
@@ -106,7 +107,61 @@ def melody(notes, note_seconds, shape="triangle", volume=0.3):
                     for f in notes))
 
 
-def write(folder, name, samples):
+def footsteps():
+    """Two steps on concrete, left and right a little apart, looping at a walking pace."""
+    def step(pitch, seed):
+        thump = tone(0.05, 95 * pitch, 50 * pitch, "sine", 0.5, 0.002, 0.04)
+        scuff = noise(0.09, 0.35, 0.55, 0.003, 0.08, rng=random.Random(seed))
+        return mix(thump, concat(silence(0.01), scuff))
+    first = step(1.0, 21)
+    second = step(0.92, 22)
+    return concat(first, silence(0.45 - len(first) / RATE), second, silence(0.45 - len(second) / RATE))
+
+
+BED_RATE = 11025
+
+
+def bed(seconds, root, seed, clank_every=None):
+    """A room's ambient bed, long enough not to be heard looping: a mains hum that breathes, a
+    distant rumble of machinery, and drips and knocks at seeded times. Every slow part makes whole
+    cycles over the length, and nothing sounds across the end, so it loops without a seam."""
+    rng = random.Random(seed)
+    n = int(seconds * BED_RATE)
+    out = [0.0] * n
+    last = 0.0
+    for i in range(n):
+        t = i / BED_RATE
+        breath = 0.75 + 0.25 * math.sin(2 * math.pi * 3 * t / seconds)
+        hum = math.sin(2 * math.pi * root * t) * 0.5 + math.sin(2 * math.pi * root * 2 * t) * 0.2
+        last = last * 0.995 + rng.uniform(-1.0, 1.0) * 0.005
+        rumble = last * (0.6 + 0.4 * math.sin(2 * math.pi * 2 * t / seconds + 1.0))
+        out[i] = hum * 0.12 * breath + rumble * 1.6
+    def add(at, samples):
+        start = int(at * BED_RATE)
+        for j, v in enumerate(samples):
+            if start + j < n:
+                out[start + j] += v
+    def blip(seconds_long, f0, f1, volume, decay):
+        m = int(seconds_long * BED_RATE)
+        phase = 0.0
+        samples = []
+        for j in range(m):
+            f = f0 + (f1 - f0) * j / m
+            phase += 2 * math.pi * f / BED_RATE
+            samples.append(math.sin(phase) * volume * math.exp(-j / (decay * BED_RATE)))
+        return samples
+    for _ in range(int(seconds / 2.2)):
+        add(rng.uniform(0.3, seconds - 0.6), blip(0.25, rng.uniform(1400, 2200), rng.uniform(700, 1000), 0.12, 0.04))
+    for _ in range(int(seconds / 8)):
+        add(rng.uniform(0.5, seconds - 1.2), blip(0.6, rng.uniform(60, 80), 40, 0.35, 0.12))
+    if clank_every:
+        for k in range(int(seconds / clank_every)):
+            add(k * clank_every + 0.2, blip(0.35, 220, 180, 0.1, 0.05))
+            add(k * clank_every + 0.28, blip(0.3, 330, 300, 0.06, 0.04))
+    return out
+
+
+def write(folder, name, samples, rate=RATE):
     path = os.path.join(folder, name + ".wav")
     peak = max(1e-9, max(abs(s) for s in samples))
     scale = min(1.0, 0.95 / peak)
@@ -114,7 +169,7 @@ def write(folder, name, samples):
     with wave.open(path, "wb") as f:
         f.setnchannels(1)
         f.setsampwidth(2)
-        f.setframerate(RATE)
+        f.setframerate(rate)
         f.writeframes(frames)
 
 
@@ -122,10 +177,14 @@ def recipes():
     rng = random.Random(7)
     a_minor = [220.0, 261.6, 329.6, 261.6, 246.9, 196.0, 220.0, None]
     return {
+        "footsteps": footsteps(),
+        # The beds (see beds()) replace these two; they stay so that the seeded noise drawn for
+        # the clips after them, and so those clips, stay as they are.
         "musicBG": mix(drone(8.0, 55.0), melody(a_minor * 1, 1.0, volume=0.12)),
+        "machineBG": mix(drone(8.0, 49.0, seed=6), repeat(noise(0.08, 0.15, 0.6, release=0.05, rng=rng), 16, 0.42)),
         "musicBGScientist": mix(drone(8.0, 65.4, seed=4), melody([392, 370, 349, 330, None, 330, 349, 370], 1.0, "sine", 0.1)),
         "musicBGTeacher": mix(drone(8.0, 73.4, seed=5), melody([293.7, 349.2, 440, None, 440, 392, 349.2, 293.7], 1.0, "triangle", 0.1)),
-        "machineBG": mix(drone(8.0, 49.0, seed=6), repeat(noise(0.08, 0.15, 0.6, release=0.05, rng=rng), 16, 0.42)),
+
         "juanBG": mix(drone(8.0, 46.2, seed=8), tone(8.0, 92.5, 87.3, "sine", 0.08, 1.0, 1.0, vibrato=0.02)),
         "waterBG": mix(drone(8.0, 41.2, 0.18, seed=9), noise(8.0, 0.12, 0.97, 1.0, 1.0, rng=rng)),
         "birdBG": mix(drone(8.0, 58.3, seed=10), repeat(tone(0.12, 2400, 3100, "sine", 0.08, release=0.05), 4, 1.88)),
@@ -169,12 +228,25 @@ def recipes():
     }
 
 
+def beds():
+    return {
+        "musicBG": bed(24.0, 50.0, 41),
+        "machineBG": bed(20.0, 49.0, 42, clank_every=2.5),
+    }
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join("content", "sounds")
     os.makedirs(folder, exist_ok=True)
+    long_beds = beds()
     for name, samples in recipes().items():
+        if name in long_beds:
+            continue
         write(folder, name, samples)
         print("sound:", name, "%.2f s" % (len(samples) / RATE))
+    for name, samples in long_beds.items():
+        write(folder, name, samples, BED_RATE)
+        print("sound:", name, "%.2f s" % (len(samples) / BED_RATE))
 
 
 if __name__ == "__main__":

@@ -28,6 +28,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "game/GameTypes.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     if (out.empty() || pieces.empty()) {
         return Fail("usage: kit_sheet OUT.png [--content DIR] [--seconds S] [--size WxH] PIECE...");
     }
+    game::RegisterGameTypes();
     ContentDirectory::Set(content);
     AnimationClip::SetContentRoot(content);
     std::string error;

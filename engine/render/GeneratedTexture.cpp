@@ -111,8 +111,8 @@ Rgb Tiles(float u, float v) {
     if (grout < 0.035f) {
         return grime * (0.8f + 0.4f * Speck(u, v, 4));
     }
-    const Rgb light{0.58f, 0.6f, 0.6f};
-    const Rgb dark{0.38f, 0.42f, 0.48f};
+    const Rgb light{0.5f, 0.52f, 0.53f};
+    const Rgb dark{0.4f, 0.43f, 0.48f};
     Rgb c = ((cx + cy) % 2 == 0 ? light : dark) * (0.9f + 0.15f * Random(cx, cy, 5));
     // Dirt gathers towards the grout and in patches.
     const float dirt = Fbm(u, v, 4, 4, 6) * 0.7f + (1.0f - Smooth(0.035f, 0.15f, grout)) * 0.5f;
@@ -129,11 +129,11 @@ Rgb Paint(float u, float v) {
     const float grime = Saturate(streak * 1.6f * Noise(u, v, 4, 2, 34));
     c = c * (1.0f - 0.5f * grime);
     const float peel = Fbm(u, v, 4, 4, 11);
-    if (peel > 0.66f) {
-        return Concrete(u, v) * 0.8f;
+    if (peel > 0.7f) {
+        return Concrete(u, v) * 1.2f;
     }
-    if (peel > 0.63f) {
-        return c * 0.55f;  // the lifted edge's shadow
+    if (peel > 0.685f) {
+        return c * 0.6f;  // the lifted edge's shadow
     }
     return c;
 }
@@ -142,8 +142,8 @@ Rgb Metal(float u, float v) {
     const float brushed = Noise(u, v, 2, 96, 12) * 0.6f + Noise(u, v, 4, 48, 13) * 0.4f;
     Rgb c = Rgb{0.5f, 0.53f, 0.57f} * (0.8f + 0.3f * brushed);
     const float rust = Fbm(u, v, 4, 4, 14);
-    if (rust > 0.68f) {
-        c = Mix(c, kRust * (0.7f + 0.5f * Speck(u, v, 15)), Smooth(0.68f, 0.76f, rust));
+    if (rust > 0.72f) {
+        c = Mix(c, kRust * (0.7f + 0.5f * Speck(u, v, 15)), Smooth(0.72f, 0.8f, rust));
     }
     return c;
 }

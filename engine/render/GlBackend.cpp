@@ -210,7 +210,15 @@ struct GlBackend::State {
         glBindTexture(GL_TEXTURE_2D, gpu.name);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      flipped.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        // A picture that never changes (a surface, an icon) gets smaller copies of itself, so a
+        // floor tiled into the distance neither shimmers nor reads texels it skips; one that is
+        // rewritten as it grows (a glyph atlas) is sampled as it is.
+        const auto powerOfTwo = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+        const bool mipmapped = texture->version() == 0 && powerOfTwo(image.width) && powerOfTwo(image.height);
+        if (mipmapped) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

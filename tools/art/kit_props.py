@@ -87,14 +87,24 @@ def mural():
     return group("Mural", [quad("Paint", [0, 1.0, -0.01], [3.0, 2.0], "KitMural")])
 
 
-def lamp_ceiling():
-    """Hangs from the ceiling at its origin; pools sodium light below."""
-    return group("LampCeiling", [
+def lamp_shade(name="LampShade", light=False):
+    """Hangs from the ceiling at its origin, its bulb 0.66 m below."""
+    parts = [
         cylinder("Cord", [0, -0.25, 0], 0.02, 0.5, "KitRubber"),
         cylinder("Shade", [0, -0.55, 0], 0.5, 0.16, "KitMetalDark"),
         ball("Bulb", [0, -0.66, 0], 0.16, "KitLampGlow"),
-        point_light("Light", [0, -0.8, 0], "#FFB347", 1.5, 8.0),
-    ])
+    ]
+    if light:
+        parts.append(point_light("Light", [0, -0.8, 0], "#FFB347", 1.5, 8.0))
+    return group(name, parts)
+
+
+def factory_lighting():
+    """The factory's air: a blue-grey ambient, and fog that swallows the far end of a long room
+    into the colour the player's camera clears to (#0E1116)."""
+    return group("FactoryLighting", [], components=[{"type": "SceneLighting", "settings": {
+        "ambientLight": "#1E232D", "fog": True, "fogMode": "Linear", "fogColor": "#0E1116",
+        "fogStartDistance": 5, "fogEndDistance": 34}}])
 
 
 def lamp_wall():
@@ -372,7 +382,10 @@ def props():
         "Mural": ("A peeling painted mural of a smiling toy, 3 x 2 m, for a wall.", mural()),
         "SignArrow": ("A faintly lit arrow sign pointing along +X.", sign_arrow()),
         "LampCeiling": ("A shaded ceiling lamp; hang its origin at the ceiling. `Light` reaches 8 m.",
-                        lamp_ceiling()),
+                        lamp_shade("LampCeiling", light=True)),
+        "LampShade": ("The ceiling lamp's fixture without its light, for a lamp whose light is elsewhere.",
+                      lamp_shade()),
+        "FactoryLighting": ("The factory's ambient light and fog; one per level.", factory_lighting()),
         "LampWall": ("A wall lamp; its back at z = 0. `Light` reaches 5.5 m.", lamp_wall()),
         "LampStrip": ("A green emergency strip, 2 m along X at the foot of a wall.", lamp_strip()),
         "DoorSingle": ("A door frame 1.2 m wide; the leaf turns on the pivot `Leaf` (rotation.y).",

@@ -1,5 +1,9 @@
 """The pieces rooms are built from: boxes, floors, ceilings, wall lines with openings, mechanism
-placements, missions and event calls. Everything is a plain dict in the content's object format."""
+placements, pieces of the art kit (content/prefabs/kit, listed in its README), missions and event
+calls. Everything is a plain dict in the content's object format.
+
+Surfaces use the kit's materials, whose textures repeat by the metre, so a box of any size keeps
+the look of concrete, tiles or paint at its true scale."""
 
 WALL_HEIGHT = 4.0
 # Every wall line between two rooms is built twice, once by each room on its own side, so a room
@@ -19,11 +23,16 @@ def block(name, position, scale, material, ground=False, collider=True):
     return obj
 
 
-def floor(name, x0, x1, z0, z1, material="LevelFloor"):
+FLOOR = "KitFloorConcrete"
+WALL = "KitWallConcrete"
+CEILING = "KitCeiling"
+
+
+def floor(name, x0, x1, z0, z1, material=FLOOR):
     return block(name, [(x0 + x1) / 2, -0.1, (z0 + z1) / 2], [x1 - x0, 0.2, z1 - z0], material, ground=True)
 
 
-def ceiling(name, x0, x1, z0, z1, material="LevelCeiling"):
+def ceiling(name, x0, x1, z0, z1, material=CEILING):
     return block(name, [(x0 + x1) / 2, WALL_HEIGHT + 0.1, (z0 + z1) / 2], [x1 - x0, 0.2, z1 - z0], material)
 
 
@@ -39,7 +48,7 @@ def _spans(a0, a1, openings):
     return spans
 
 
-def wall_x(name, x, inward, z0, z1, openings=(), material="LevelWall"):
+def wall_x(name, x, inward, z0, z1, openings=(), material=WALL):
     """The room's half of the wall line x, from z0 to z1, built towards the room (`inward` is +1 or
     -1 along x), with gaps at `openings`."""
     centre = x + inward * HALF_WALL / 2
@@ -48,7 +57,7 @@ def wall_x(name, x, inward, z0, z1, openings=(), material="LevelWall"):
                   [HALF_WALL, WALL_HEIGHT, b - a], material) for i, (a, b) in enumerate(pieces)]
 
 
-def wall_z(name, z, inward, x0, x1, openings=(), material="LevelWall"):
+def wall_z(name, z, inward, x0, x1, openings=(), material=WALL):
     """The room's half of the wall line z, from x0 to x1 (see wall_x)."""
     centre = z + inward * HALF_WALL / 2
     pieces = _spans(x0, x1, openings)
@@ -56,21 +65,22 @@ def wall_z(name, z, inward, x0, x1, openings=(), material="LevelWall"):
                   [b - a, WALL_HEIGHT, HALF_WALL], material) for i, (a, b) in enumerate(pieces)]
 
 
-def box_room(prefix, x0, x1, z0, z1, south=(), north=(), west=(), east=(), roof=True):
+def box_room(prefix, x0, x1, z0, z1, south=(), north=(), west=(), east=(), roof=True,
+             floor_material=FLOOR, wall_material=WALL):
     """Floor, ceiling and four walls of a rectangular room, the walls inside its footprint. Each
     side lists its openings as (start, end) along the wall; a side given as None gets no wall (the
     room goes on there into another part of the same room)."""
-    parts = [floor(prefix + "Floor", x0, x1, z0, z1)]
+    parts = [floor(prefix + "Floor", x0, x1, z0, z1, floor_material)]
     if roof:
         parts.append(ceiling(prefix + "Ceiling", x0, x1, z0, z1))
     if south is not None:
-        parts += wall_z(prefix + "WallSouth", z0, +1, x0, x1, south)
+        parts += wall_z(prefix + "WallSouth", z0, +1, x0, x1, south, wall_material)
     if north is not None:
-        parts += wall_z(prefix + "WallNorth", z1, -1, x0, x1, north)
+        parts += wall_z(prefix + "WallNorth", z1, -1, x0, x1, north, wall_material)
     if west is not None:
-        parts += wall_x(prefix + "WallWest", x0, +1, z0, z1, west)
+        parts += wall_x(prefix + "WallWest", x0, +1, z0, z1, west, wall_material)
     if east is not None:
-        parts += wall_x(prefix + "WallEast", x1, -1, z0, z1, east)
+        parts += wall_x(prefix + "WallEast", x1, -1, z0, z1, east, wall_material)
     return parts
 
 
@@ -79,6 +89,24 @@ def passage(prefix, x, z, width, length, closed_end=False):
     end unless `closed_end`): the way between two rooms, or the closed way on past the last one."""
     return box_room(prefix, x - width / 2, x + width / 2, z, z + length, south=None,
                     north=() if closed_end else None)
+
+
+# Which way a piece's front (-Z in the kit) faces, as its turn about Y.
+FACING = {"north": 180, "south": 0, "east": -90, "west": 90}
+
+
+def piece(kit_name, name, position, facing="south", scale=None, overrides=None):
+    """A piece of the art kit (content/prefabs/kit/<kit_name>.json) standing at `position`, its
+    front towards `facing` ("north" is +Z)."""
+    transform = {"position": position}
+    if FACING[facing]:
+        transform["rotation"] = [0, FACING[facing], 0]
+    if scale is not None:
+        transform["scale"] = scale
+    obj = {"prefab": "prefabs/kit/%s.json" % kit_name, "name": name, "transform": transform}
+    if overrides:
+        obj["overrides"] = overrides
+    return obj
 
 
 def place(mechanism, name, position, scale=None, active=None, overrides=None):

@@ -94,5 +94,7 @@ def level():
              "overrides": {":PlayerMovement": {"joystick": "@HUD/joystick:FixedJoystick"}}},
             {"prefab": "prefabs/HUD.json"},
             {"prefab": "prefabs/InGameCanvas.json"},
+            # The factory's blue-grey ambient and its fog, into which the player's camera clears.
+            {"prefab": "prefabs/kit/FactoryLighting.json"},
         ],
     }

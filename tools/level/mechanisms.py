@@ -11,41 +11,58 @@ def _light(color, intensity, light_range):
     return {"type": "Light", "lightType": "Point", "color": color, "intensity": intensity, "range": light_range}
 
 
+def _model(kit_name, position=None, rotation=None, scale=None):
+    """The mechanism's look: a piece of the art kit, drawn only, as the child `Model`."""
+    transform = {}
+    if position is not None:
+        transform["position"] = position
+    if rotation is not None:
+        transform["rotation"] = rotation
+    if scale is not None:
+        transform["scale"] = scale
+    model = {"prefab": "prefabs/kit/%s.json" % kit_name, "name": "Model"}
+    if transform:
+        model["transform"] = transform
+    return model
+
+
 MECHANISMS = {
-    "Door": ("A door panel, sized by its placement to fill its opening. Open is switched off; a\n"
-             "completion or an entry that shuts the way switches it on.",
-             {"name": "Door", "components": [_mesh("Cube", "LevelBlocker"), {"type": "BoxCollider"}]}),
-    "Lamp": ("A ceiling lamp: a warm point light under a glowing shade. Colour, intensity and range\n"
-             "are overridden on its Light.",
-             {"name": "Lamp", "components": [_light("#FFC98A", 1.4, 9)],
-              "children": [{"name": "shade", "transform": {"position": [0, 0.5, 0], "scale": [0.5, 0.12, 0.5]},
-                            "components": [_mesh("Cube", "LevelLamp")]}]}),
-    "Crate": ("A crate or shelf to stand things on, sized by its placement; the player can stand on it.",
+    "Door": ("A door panel of riveted steel, sized by its placement to fill its opening (its texture\n"
+             "keeps its size in metres). Open is switched off; a completion or an entry that shuts the way\n"
+             "switches it on.",
+             {"name": "Door", "components": [_mesh("Cube", "KitMetal"), {"type": "BoxCollider"}]}),
+    "Lamp": ("A ceiling lamp: a sodium point light under its shade. Colour, intensity and range are\n"
+             "overridden on its Light.",
+             {"name": "Lamp", "components": [_light("#FFB347", 1.2, 8)],
+              "children": [_model("LampShade", position=[0, 0.66, 0])]}),
+    "Crate": ("A wooden crate or shelf to stand things on, sized by its placement; the player can stand\n"
+              "on it.",
               {"name": "Crate", "tag": "Ground", "layer": "whatIsGround",
-               "components": [_mesh("Cube", "LevelCrate"), {"type": "BoxCollider"}]}),
-    "Remote": ("The drone's remote, picked up by walking into it, with a cold glow above it (the\n"
-               "glow's offset is divided by the remote's scale).",
-               {"name": "Remote", "transform": {"scale": [0.5, 0.3, 0.3]},
-                "components": [_mesh("Cube", "LevelRemote"), {"type": "BoxCollider"},
+               "components": [_mesh("Cube", "KitWood"), {"type": "BoxCollider"}]}),
+    "Remote": ("The drone's remote, picked up by walking into it, with a cold glow above it.",
+               {"name": "Remote",
+                "components": [{"type": "BoxCollider", "size": [0.5, 0.3, 0.3]},
                                {"type": "Item", "nameItem": "joystick", "OnPickUp": []}],
-                "children": [{"name": "glow", "transform": {"position": [0, 2.1667, -0.6667]},
+                "children": [_model("Remote", position=[0, -0.1, 0], rotation=[0, 20, 0], scale=[2, 2, 2]),
+                             {"name": "glow", "transform": {"position": [0, 0.65, -0.2]},
                               "components": [_light("#7FD0FF", 0.8, 3)]}]}),
-    "KeyCard": ("A key card, picked up by walking into it. `Card.idCard` 0 is the blue card, which also\n"
-                "reveals the drone; its `Item.OnPickUp` is wired by the level.",
-                {"name": "KeyCard", "transform": {"scale": [0.45, 0.3, 0.06]},
-                 "components": [_mesh("Cube", "LevelCardBlue"), {"type": "BoxCollider"},
+    "KeyCard": ("A key card standing on its edge, picked up by walking into it. `Card.idCard` 0 is the\n"
+                "blue card, which also reveals the drone; its `Item.OnPickUp` is wired by the level.",
+                {"name": "KeyCard",
+                 "components": [{"type": "BoxCollider", "size": [0.45, 0.3, 0.06]},
                                 {"type": "Item", "nameItem": "card", "OnPickUp": []},
-                                {"type": "Card", "idCard": 0}]}),
-    "Creature": ("A creature that kills on touch, its red eyes lit. `Enemy.player` is wired by the level.",
+                                {"type": "Card", "idCard": 0}],
+                 "children": [_model("KeyCardBlue", rotation=[-90, 0, 0], scale=[3, 3, 3])]}),
+    "Creature": ("The corridor's creature, a tall plush that kills on touch, its red eyes lit; it idles\n"
+                 "until it chases. `Enemy.player` is wired by the level.",
                  {"name": "Creature",
-                  "components": [_mesh("Capsule", "LevelCreature"),
-                                 {"type": "CapsuleCollider", "radius": 0.9, "height": 2},
-                                 {"type": "Enemy", "player": None}],
-                  "children": [{"name": "eyes", "transform": {"position": [-0.2, 0.8, -0.6]},
-                                "components": [_light("#FF3020", 0.7, 3)]}]}),
+                  "components": [{"type": "CapsuleCollider", "radius": 0.9, "height": 2},
+                                 {"type": "Enemy", "player": None, "animator": "@Model:Animator"}],
+                  "children": [_model("CreaturePlush", position=[0, -1, 0], rotation=[0, 90, 0])]}),
     "Drone": ("The level's drone, hidden until the blue card or the drone bay reveals it.",
-              {"name": "Drone", "tag": "Drone", "active": False, "transform": {"scale": [0.6, 0.25, 0.6]},
-               "components": [_mesh("Cube", "LevelDrone"), {"type": "BoxCollider"}, {"type": "Drone"}],
+              {"name": "Drone", "tag": "Drone", "active": False,
+               "components": [{"type": "BoxCollider", "size": [0.6, 0.25, 0.6]}, {"type": "Drone"}],
                "children": [{"name": "Body"},
+                            _model("Drone", scale=[1.6, 1.6, 1.6]),
                             {"name": "Glow", "components": [_light("#7FD0FF", 0.8, 3)]}]}),
 }

@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PrefsData.h"
 #include "game/enemies/Birds.h"
@@ -153,6 +155,33 @@ TEST_F(DispatchTest, PickUpsOfTheirOwnKinds) {
     Crosshair().CheckObject(item(NameItem::egges), false);
     EXPECT_EQ(Bird::instance->currentNumberEgges, Bird::kMaxEgges + 1) << "a full nest still counts";
     EXPECT_FALSE(Bird::instance->IsFullEgees) << "full only at the exact moment of the fifth";
+}
+
+// What the player holds is seen in the hand: the remote, which waves as it is taken in hand, and
+// the hammer, which swings with every use.
+TEST_F(DispatchTest, HandItemsShowTheirModelsAndMove) {
+    const auto drawn = [](const Ref<GameObject>& hand) {
+        return hand->activeInHierarchy() && !hand->GetComponentsInChildren<MeshRenderer>().empty();
+    };
+    Crosshair().SwitchItem(ItemHand::joystick);
+    ASSERT_TRUE(drawn(Crosshair().modelJoyStick));
+    Transform& remote = *Crosshair().modelJoyStick->transform().Find("model");
+    const float heldTilt = remote.localEulerAngles().z;
+    test.Seconds(0.15f);
+    EXPECT_GT(std::abs(remote.localEulerAngles().z - heldTilt), 5.0f) << "mid-wave";
+    test.Seconds(0.6f);
+    EXPECT_NEAR(remote.localEulerAngles().z, heldTilt, 0.5f) << "back at rest";
+
+    Crosshair().SwitchItem(ItemHand::hammer);
+    ASSERT_TRUE(drawn(Crosshair().hammer));
+    EXPECT_FALSE(Crosshair().modelJoyStick->activeSelf());
+    Crosshair().ClickPickUp();
+    const Animator* swing = Crosshair().hammer->GetComponentInChildren<Animator>();
+    ASSERT_NE(swing, nullptr);
+    EXPECT_EQ(swing->currentState(), "Hammer");
+    test.Seconds(0.2f);
+    const float swung = Crosshair().hammer->transform().Find("grip/model")->localEulerAngles().x;
+    EXPECT_GT(std::min(swung, 360.0f - swung), 20.0f) << "the head is on its way down";
 }
 
 TEST_F(DispatchTest, TheDroneIsTakenOnceAndTheHudLearnsOfIt) {

@@ -2,13 +2,29 @@
 in the west arm's far corner, a creature waits in the east arm, the drone bay lies ahead behind a
 door the card's mission opens."""
 
-from kit import Room, box_room, door, lamp, mission, hide, place, show
+from kit import Room, box_room, door, lamp, mission, hide, piece, place, show
+
+
+def scenery():
+    """A play school's corridor: pink walls with murals, toys dropped along the east wall (drawn
+    only, nothing to trip on), a faint green strip at the foot of the west wall leading on."""
+    toys = ["ToyDuck", "ToyBall", "ToyCar", "ToyFrog", "ToyTop", "ToyRabbit"]
+    return [
+        piece("Mural", "MuralEast", [1.8, 0.8, 6], facing="west"),
+        piece("Mural", "MuralCross", [-3.5, 0.8, 19.8], facing="south"),
+        piece("LampStrip", "StripWest", [-1.78, 0, 9], facing="east"),
+        piece("LampStrip", "StripWestFar", [-1.78, 0, 13], facing="east"),
+        piece("PipeRun", "Pipes", [1.75, 3.2, 12], facing="west"),
+    ] + [piece(toy, toy, [1.5 - 0.15 * (i % 2), 0, 2.5 + i * 2.1], facing=["west", "south", "north"][i % 3])
+         for i, toy in enumerate(toys)]
 
 
 def decor():
-    corridor = box_room("", -2, 2, 0, 16, south=[(-1.5, 1.5)], north=None)
-    cross = box_room("Cross", -6, 6, 16, 20, south=[(-2, 2)], north=[(-2, 2)])
-    return {"name": "Decor_1", "children": corridor + cross + [
+    corridor = box_room("", -2, 2, 0, 16, south=[(-1.5, 1.5)], north=None, floor_material="KitFloorTiles",
+                        wall_material="KitWallPaintPink")
+    cross = box_room("Cross", -6, 6, 16, 20, south=[(-2, 2)], north=[(-2, 2)], floor_material="KitFloorTiles",
+                     wall_material="KitWallPaintPink")
+    return {"name": "Decor_1", "children": corridor + cross + scenery() + [
         door("BackDoor_1", 0, -1.5, 1.5, +1, closed=False),
         door("Wall_1", 20, -2, 2, -1, closed=True),
         lamp("LampNear", [0, 3.4, 4], intensity=0.9),

@@ -1,11 +1,29 @@
 """Mission 2, the drone bay: 12 x 12; the drone waits on a shelf by the west wall, and the HUD
 teaches calling it once it is taken."""
 
-from kit import Room, box_room, door, lamp, mission, hide, show, place
+from kit import Room, box_room, door, lamp, mission, hide, piece, show, place
+
+
+def scenery():
+    """A loading bay: a press in the south-east corner, a conveyor stopped along the north wall,
+    barrels and stock by the south wall. The way from the door to the far east corner and the view
+    from there to the drone's shelf stay open."""
+    return [
+        piece("MachinePress", "Press", [4.8, 0, 2.2], facing="west"),
+        piece("Conveyor", "Conveyor", [-3.5, 0, 11.2], facing="south"),
+        piece("Barrel", "BarrelA", [-5.2, 0, 1.0]),
+        piece("Barrel", "BarrelB", [-4.4, 0, 0.9]),
+        piece("ShelfStocked", "ShelfSouth", [-3.4, 0, 0.45], facing="north"),
+        piece("Pallet", "Pallet", [3.2, 0, 0.8]),
+        piece("BoxStack", "PalletBoxes", [3.0, 0.15, 0.8], facing="north"),
+        piece("Mural", "MuralNorth", [3.6, 0.8, 11.8], facing="south"),
+        piece("LampStrip", "StripDoor", [-2.8, 0, 11.78], facing="south"),
+    ]
 
 
 def decor():
-    return {"name": "Decor_2", "children": box_room("", -6, 6, 0, 12, south=[(-2, 2)], north=[(-1.5, 1.5)]) + [
+    return {"name": "Decor_2", "children": box_room("", -6, 6, 0, 12, south=[(-2, 2)], north=[(-1.5, 1.5)],
+                                                     wall_material="KitWallPaintBlue") + scenery() + [
         door("BackDoor_2", 0, -2, 2, +1, closed=False),
         door("Wall_2", 12, -1.5, 1.5, -1, closed=True),
         place("Crate", "DroneShelf", [-5.2, 0.725, 6], [1.2, 1.45, 1.6]),
