@@ -13,6 +13,11 @@ GlyphAtlas& GlyphAtlas::Default() {
     return atlas;
 }
 
+GlyphAtlas& GlyphAtlas::Bold() {
+    static GlyphAtlas atlas(ui_fonts::BoldText());
+    return atlas;
+}
+
 GlyphAtlas& GlyphAtlas::Icons() {
     static GlyphAtlas atlas(ui_fonts::Icons(), 512);
     return atlas;

@@ -25,6 +25,8 @@ class GlyphAtlas {
   public:
     // The text font's atlas.
     static GlyphAtlas& Default();
+    // The text font's bold weight's.
+    static GlyphAtlas& Bold();
     // The icon font's.
     static GlyphAtlas& Icons();
     explicit GlyphAtlas(const Font& font, int size = 1024);

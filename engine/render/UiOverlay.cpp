@@ -132,8 +132,8 @@ void AppendImage(const Image& image, const Rect& rect, float unitScale, std::vec
 
 void AppendText(const Text& text, const Rect& rect, float unitScale, std::vector<OverlayQuad>& overlay) {
     const TextLayout layout = LayoutText(text, rect, unitScale);
-    GlyphAtlas& atlas = GlyphAtlas::Default();
-    const FontMetrics& metrics = FontMetrics::Default();
+    GlyphAtlas& atlas = text.fontStyle == FontStyle::kBold ? GlyphAtlas::Bold() : GlyphAtlas::Default();
+    const FontMetrics& metrics = FontMetrics::Of(text.fontStyle);
     for (const TextLine& line : layout.lines) {
         Vec2 pen = line.baseline;
         size_t index = 0;

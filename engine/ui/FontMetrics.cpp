@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiFonts.h"
 
 namespace tollip {
@@ -50,6 +51,11 @@ char32_t NextCodepoint(const std::string& text, size_t& index) {
 const FontMetrics& FontMetrics::Default() {
     static const FontMetrics metrics(ui_fonts::Text());
     return metrics;
+}
+
+const FontMetrics& FontMetrics::Of(FontStyle style) {
+    static const FontMetrics bold(ui_fonts::BoldText());
+    return style == FontStyle::kBold ? bold : Default();
 }
 
 FontMetrics::FontMetrics() : cache_(std::make_unique<Cache>()) {}

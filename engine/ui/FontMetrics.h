@@ -10,11 +10,13 @@
 namespace tollip {
 
 class Font;
+enum class FontStyle;
 
 class FontMetrics {
   public:
-    // The UI text font's metrics.
+    // The UI text font's metrics, in its regular weight, or in the weight of a style.
     static const FontMetrics& Default();
+    static const FontMetrics& Of(FontStyle style);
 
     // Measures with `font`; an empty font gives the estimate.
     explicit FontMetrics(const Font& font);

@@ -48,10 +48,13 @@ void RegisterGraphic() {
                                                           {"LowerLeft", 6},
                                                           {"LowerCenter", 7},
                                                           {"LowerRight", 8}});
+    TypeRegistry::RegisterEnum<FontStyle>("FontStyle", {{"Normal", static_cast<int>(FontStyle::kNormal)},
+                                                        {"Bold", static_cast<int>(FontStyle::kBold)}});
     TypeRegistry::Register<Text, Graphic>("Text", [](auto& type) {
         type.Field("text", &Text::text);
         type.Field("font", &Text::font);
         type.Field("fontSize", &Text::fontSize);
+        type.Field("fontStyle", &Text::fontStyle);
         type.Field("bestFit", &Text::bestFit);
         type.Field("minFontSize", &Text::minFontSize);
         type.Field("alignment", &Text::alignment);

@@ -46,6 +46,8 @@ enum class TextAnchor {
     kLowerRight,
 };
 
+enum class FontStyle { kNormal, kBold };
+
 class Text final : public Graphic {
   public:
     Text() { color = Color{0.19607843f, 0.19607843f, 0.19607843f, 1.0f}; }
@@ -53,6 +55,7 @@ class Text final : public Graphic {
     std::string text;                  // UTF-8
     std::string font = "NotoSansCJK";  // every text is set in the UI's one family (UiFonts.h)
     int fontSize = 14;                 // canvas units
+    FontStyle fontStyle = FontStyle::kNormal;
     // Shrinks the text, down to minFontSize, until it fits its rectangle (TextLayout.h).
     bool bestFit = false;
     int minFontSize = 10;

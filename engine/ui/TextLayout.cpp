@@ -207,6 +207,10 @@ bool Fits(const Placed& placed, const Rect& rect) {
 
 }  // namespace
 
+TextLayout LayoutText(const Text& text, const Rect& screenRect, float unitScale) {
+    return LayoutText(text, screenRect, unitScale, FontMetrics::Of(text.fontStyle));
+}
+
 TextLayout LayoutText(const Text& text, const Rect& screenRect, float unitScale, const FontMetrics& metrics) {
     int fontSize = text.fontSize;
     Placed placed = Break(text, fontSize, screenRect, unitScale, metrics);

@@ -49,8 +49,9 @@ inline std::vector<TextLine> BreakLines(const std::string& text, float pixelSize
     return BreakText(text, pixelSize, maxWidth, metrics).lines;
 }
 
-// The text placed in `screenRect`, where `unitScale` pixels make one canvas unit.
-TextLayout LayoutText(const Text& text, const Rect& screenRect, float unitScale,
-                      const FontMetrics& metrics = FontMetrics::Default());
+// The text placed in `screenRect`, where `unitScale` pixels make one canvas unit, measured in the
+// weight of its style unless `metrics` are given.
+TextLayout LayoutText(const Text& text, const Rect& screenRect, float unitScale, const FontMetrics& metrics);
+TextLayout LayoutText(const Text& text, const Rect& screenRect, float unitScale);
 
 }  // namespace tollip

@@ -88,6 +88,11 @@ const Font& Text() {
     return font;
 }
 
+const Font& BoldText() {
+    static const Font font(kBoldTextFile, kTextFace, kTextPackage);
+    return font;
+}
+
 const Font& Icons() {
     static const Font font(kIconFile, 0, kIconPackage);
     return font;

@@ -45,6 +45,7 @@ class Font {
 namespace ui_fonts {
 
 inline constexpr const char* kTextFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+inline constexpr const char* kBoldTextFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 inline constexpr int kTextFace = 0;  // the collection's Japanese face, which also holds all of Hangul
 inline constexpr const char* kTextPackage = "fonts-noto-cjk";
 inline constexpr const char* kIconFile =
@@ -57,6 +58,7 @@ inline constexpr std::string_view kIconPrefix = "icon:";
 
 // Loaded on first use, kept for the run.
 const Font& Text();
+const Font& BoldText();  // the same family's bold weight, for titles and banners
 const Font& Icons();
 
 // The codepoint of an icon by its name; empty for a name the icon font does not have.

@@ -26,6 +26,9 @@ TEST(FontMetricsTest, TheUiFontMeasuresLatinAndCjk) {
     EXPECT_GT(metrics.Advance(U'W', 20), metrics.Advance(U'i', 20));
     EXPECT_NEAR(metrics.Advance(U'\u65E5', 20), 20.0f, 0.5f);  // a CJK ideograph is one em
     EXPECT_FLOAT_EQ(metrics.Advance(U'a', 40), 2 * metrics.Advance(U'a', 20));
+    // The bold weight of the same family: measured with its own, wider, advances.
+    ASSERT_TRUE(FontMetrics::Of(FontStyle::kBold).measuresFont());
+    EXPECT_GT(FontMetrics::Of(FontStyle::kBold).Advance(U'a', 20), metrics.Advance(U'a', 20));
 
     const FontMetrics estimate;  // no files: the estimate
     EXPECT_FLOAT_EQ(estimate.Advance(U'a', 20), 11.0f);

@@ -255,9 +255,10 @@ TEST_F(TextFitTest, TheMenu) {
     ASSERT_TRUE(test_.LoadScene(1));
     test_.Frames(1);
     GameObject* menu = GameObject::Find("canvas");
-    ASSERT_NE(menu, nullptr);
-    CheckTexts({menu});
-    ExpectNoFaults(4);
+    GameObject* popups = ShowAll("PopupCanvas");  // the shop the menu opens
+    ASSERT_TRUE(menu != nullptr && popups != nullptr);
+    CheckTexts({menu, popups});
+    ExpectNoFaults(6);
 }
 
 TEST_F(TextFitTest, ThePlayViewWithEveryButtonNoticeAndPopup) {
