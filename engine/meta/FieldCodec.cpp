@@ -25,7 +25,15 @@ std::string DescribeJson(const nlohmann::json& value) {
 
 bool ReadEnum(std::type_index type, const nlohmann::json& value, int& out, std::string& error) {
     if (value.is_number_integer()) {
-        out = static_cast<int>(value.get<long long>());
+        const long long number = value.get<long long>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            error = DescribeJson(value) + " is no value of the enumeration";
+            return false;
+        }
+        if (!TypeRegistry::Get().CheckEnumNumber(type, static_cast<int>(number), error)) {
+            return false;
+        }
+        out = static_cast<int>(number);
         return true;
     }
     if (value.is_string()) {

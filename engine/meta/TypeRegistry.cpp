@@ -1,6 +1,7 @@
 #include "engine/meta/TypeRegistry.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tollip {
 
@@ -60,6 +61,39 @@ std::vector<const TypeInfo*> TypeRegistry::All() const {
         all.push_back(type.get());
     }
     return all;
+}
+
+void TypeRegistry::AddEnum(std::string name, std::type_index id,
+                           const std::vector<std::pair<std::string, int>>& values) {
+    enumNames_[id] = name;
+    Add(std::move(name), id);
+    auto& table = enums_[id];
+    for (const auto& [valueName, value] : values) {
+        table[valueName] = value;
+    }
+}
+
+bool TypeRegistry::CheckEnumNumber(std::type_index enumType, int value, std::string& error) const {
+    const auto table = enums_.find(enumType);
+    if (table == enums_.end()) {
+        return true;
+    }
+    std::map<int, std::string> declared;
+    for (const auto& [valueName, number] : table->second) {
+        declared.emplace(number, valueName);
+    }
+    if (declared.count(value) != 0) {
+        return true;
+    }
+    std::string names;
+    for (const auto& [number, valueName] : declared) {
+        names += (names.empty() ? "" : ", ") + valueName + " " + std::to_string(number);
+    }
+    const auto typeName = enumNames_.find(enumType);
+    error = std::to_string(value) + " is no value of " +
+            (typeName != enumNames_.end() ? typeName->second : std::string("the enumeration")) + " (" +
+            names + ")";
+    return false;
 }
 
 bool TypeRegistry::EnumValue(std::type_index enumType, std::string_view valueName, int& value) const {

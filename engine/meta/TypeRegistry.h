@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/meta/EnumNames.h"
 #include "engine/meta/FieldCodec.h"
 #include "engine/meta/FieldCopy.h"
 #include "engine/meta/TypeLookup.h"
@@ -120,9 +122,13 @@ class TypeRegistry {
     template <class T, class Describe>
     static bool RegisterStruct(std::string name, Describe describe);
 
-    // Registers the names of an enumeration's values, so authored data may name them.
+    // Registers an enumeration under `name` with the names its declaration gives its values
+    // (EnumNames.h), so authored data may name them; a number no value is declared with is refused.
     template <class E>
-    static bool RegisterEnum(std::string name, std::vector<std::pair<std::string, int>> values);
+    static bool RegisterEnum(std::string name);
+    // One more name for a declared value, for authored data written with an older name.
+    template <class E>
+    static void AddEnumAlias(std::string alias, E value);
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index id) const;
@@ -134,6 +140,8 @@ class TypeRegistry {
 
     // The value of an enumeration's name, when the enumeration and the name are registered.
     bool EnumValue(std::type_index enumType, std::string_view valueName, int& value) const;
+    // False, with the reason, when the enumeration is registered and declares no value `value`.
+    bool CheckEnumNumber(std::type_index enumType, int value, std::string& error) const;
 
     TypeInfo& Add(std::string name, std::type_index id);
 
@@ -142,6 +150,10 @@ class TypeRegistry {
     std::unordered_map<std::string, TypeInfo*> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byId_;
     std::unordered_map<std::type_index, std::unordered_map<std::string, int>> enums_;
+    std::unordered_map<std::type_index, std::string> enumNames_;
+
+    void AddEnum(std::string name, std::type_index id,
+                 const std::vector<std::pair<std::string, int>>& values);
 };
 
 namespace detail {
@@ -186,16 +198,21 @@ bool ConvertArgument(const Argument& argument, Bare<A>& out, std::string& error)
             return true;
         }
     } else if constexpr (kind == ArgKind::kInt || kind == ArgKind::kEnum) {
+        std::optional<int> number;
         if (const int* i = std::get_if<int>(&argument)) {
-            out = static_cast<T>(*i);
-            return true;
+            number = *i;
+        } else if (const bool* b = std::get_if<bool>(&argument)) {
+            number = *b ? 1 : 0;
+        } else if (const float* f = std::get_if<float>(&argument)) {
+            number = static_cast<int>(*f);
         }
-        if (const bool* b = std::get_if<bool>(&argument)) {
-            out = static_cast<T>(*b ? 1 : 0);
-            return true;
-        }
-        if (const float* f = std::get_if<float>(&argument)) {
-            out = static_cast<T>(static_cast<int>(*f));
+        if (number) {
+            if constexpr (kind == ArgKind::kEnum) {
+                if (!TypeRegistry::Get().CheckEnumNumber(std::type_index(typeid(T)), *number, error)) {
+                    return false;
+                }
+            }
+            out = static_cast<T>(*number);
             return true;
         }
         if constexpr (kind == ArgKind::kEnum) {
@@ -424,14 +441,14 @@ bool TypeRegistry::RegisterStruct(std::string name, Describe describe) {
 }
 
 template <class E>
-bool TypeRegistry::RegisterEnum(std::string name, std::vector<std::pair<std::string, int>> values) {
-    TypeRegistry& registry = Get();
-    registry.Add(std::move(name), std::type_index(typeid(E)));
-    auto& table = registry.enums_[std::type_index(typeid(E))];
-    for (auto& [valueName, value] : values) {
-        table[valueName] = value;
-    }
+bool TypeRegistry::RegisterEnum(std::string name) {
+    Get().AddEnum(std::move(name), std::type_index(typeid(E)), EnumNameList<E>());
     return true;
+}
+
+template <class E>
+void TypeRegistry::AddEnumAlias(std::string alias, E value) {
+    Get().enums_[std::type_index(typeid(E))][std::move(alias)] = static_cast<int>(value);
 }
 
 }  // namespace tollip

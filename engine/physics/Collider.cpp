@@ -13,9 +13,7 @@ struct ColliderFields {
             type.Field("friction", &PhysicMaterial::friction);
             type.Field("bounciness", &PhysicMaterial::bounciness);
         });
-        TypeRegistry::RegisterEnum<PrimitiveShape>(
-            "PrimitiveShape",
-            {{"Cube", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Cylinder", 3}, {"Plane", 4}, {"Quad", 5}});
+        TypeRegistry::RegisterEnum<PrimitiveShape>("PrimitiveShape");
         TypeRegistry::Register<Collider, Behaviour>("Collider", [](auto& type) {
             type.Field("isTrigger", &Collider::isTrigger_);
             type.Field("material", &Collider::material_);

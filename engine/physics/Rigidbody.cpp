@@ -9,8 +9,7 @@ namespace tollip {
 
 struct RigidbodyFields {
     static bool Register() {
-        TypeRegistry::RegisterEnum<ForceMode>(
-            "ForceMode", {{"Force", 0}, {"Acceleration", 1}, {"Impulse", 2}, {"VelocityChange", 3}});
+        TypeRegistry::RegisterEnum<ForceMode>("ForceMode");
         return TypeRegistry::Register<Rigidbody, Behaviour>("Rigidbody", [](auto& type) {
             type.Field("mass", &Rigidbody::mass_);
             type.Field("drag", &Rigidbody::drag_);

@@ -100,8 +100,8 @@ void Camera::OnDisable() {
 }
 
 void RegisterCamera() {
-    TypeRegistry::RegisterEnum<CameraClearFlags>(
-        "CameraClearFlags", {{"SolidColor", 0}, {"Depth", 1}, {"DepthOnly", 1}, {"Nothing", 2}});
+    TypeRegistry::RegisterEnum<CameraClearFlags>("CameraClearFlags");
+    TypeRegistry::AddEnumAlias("Depth", CameraClearFlags::kDepthOnly);
     TypeRegistry::Register<Camera, Behaviour>("Camera", [](auto& type) {
         type.Field("fieldOfView", &Camera::fieldOfView);
         type.Field("nearClipPlane", &Camera::nearClipPlane);

@@ -20,7 +20,7 @@ void Light::OnDisable() {
 }
 
 void RegisterLight() {
-    TypeRegistry::RegisterEnum<LightType>("LightType", {{"Spot", 0}, {"Directional", 1}, {"Point", 2}});
+    TypeRegistry::RegisterEnum<LightType>("LightType");
     TypeRegistry::Register<Light, Behaviour>("Light", [](auto& type) {
         // "type" names the component itself in scene files, so the kind of light is authored as "lightType".
         type.Field("lightType", &Light::type);

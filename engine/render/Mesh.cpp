@@ -195,9 +195,7 @@ const MeshData& PrimitiveMesh(PrimitiveType type) {
 }
 
 void RegisterMesh() {
-    TypeRegistry::RegisterEnum<PrimitiveType>(
-        "PrimitiveType",
-        {{"Cube", 0}, {"Sphere", 1}, {"Cylinder", 2}, {"Capsule", 3}, {"Plane", 4}, {"Quad", 5}});
+    TypeRegistry::RegisterEnum<PrimitiveType>("PrimitiveType");
 }
 
 }  // namespace tollip

@@ -14,8 +14,7 @@ void SceneLighting::OnEnable() {
 }
 
 void RegisterRenderSettings() {
-    TypeRegistry::RegisterEnum<FogMode>("FogMode",
-                                        {{"Linear", 0}, {"Exponential", 1}, {"ExponentialSquared", 2}});
+    TypeRegistry::RegisterEnum<FogMode>("FogMode");
     TypeRegistry::RegisterStruct<LightingEnvironment>("LightingEnvironment", [](auto& type) {
         type.Field("ambientLight", &LightingEnvironment::ambientLight);
         type.Field("fog", &LightingEnvironment::fog);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/meta/EnumNames.h"
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip {
@@ -141,33 +142,13 @@ float EvaluateEase(Ease ease, float t) {
     return t;
 }
 
-namespace {
-constexpr const char* kEaseNames[kEaseCount] = {
-    "Linear",    "InSine",     "OutSine",     "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
-    "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
-    "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
-    "InOutCirc", "InBack",     "OutBack",     "InOutBack", "InElastic", "OutElastic", "InOutElastic",
-    "InBounce",  "OutBounce",  "InOutBounce",
-};
-
-std::vector<std::pair<std::string, int>> EaseTable() {
-    std::vector<std::pair<std::string, int>> table;
-    table.reserve(kEaseCount);
-    for (int i = 0; i < kEaseCount; ++i) {
-        table.emplace_back(kEaseNames[i], i);
-    }
-    return table;
-}
-
-}  // namespace
-
-const char* EaseName(Ease ease) {
-    const int index = static_cast<int>(ease);
-    return index >= 0 && index < kEaseCount ? kEaseNames[index] : "Unknown";
+std::string EaseName(Ease ease) {
+    const std::string_view name = EnumName(ease);
+    return name.empty() ? "Unknown" : std::string(name);
 }
 
 void RegisterEase() {
-    TypeRegistry::RegisterEnum<Ease>("Ease", EaseTable());
+    TypeRegistry::RegisterEnum<Ease>("Ease");
 }
 
 }  // namespace tollip

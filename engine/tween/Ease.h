@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // Eases: how a tween's progress in [0, 1] maps to the share of the way its value has gone.
 // Every ease maps 0 to 0 and 1 to 1; Back and Elastic overshoot in between.
 
@@ -45,6 +47,6 @@ inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 float EvaluateEase(Ease ease, float t);
 
 // The name authored data uses ("OutQuad"); "Unknown" for a value outside the set.
-const char* EaseName(Ease ease);
+std::string EaseName(Ease ease);
 
 }  // namespace tollip

@@ -49,13 +49,7 @@ void TweenAnimation::Complete() {
 }
 
 void RegisterTweenAnimation() {
-    TypeRegistry::RegisterEnum<TweenAnimationKind>("TweenAnimationKind", {{"Move", 0},
-                                                                          {"LocalMove", 1},
-                                                                          {"Rotate", 2},
-                                                                          {"LocalRotate", 3},
-                                                                          {"Scale", 4},
-                                                                          {"Color", 5},
-                                                                          {"Fade", 6}});
+    TypeRegistry::RegisterEnum<TweenAnimationKind>("TweenAnimationKind");
     TypeRegistry::Register<TweenAnimation, AuthoredTween>("TweenAnimation", [](auto& type) {
         type.Field("kind", &TweenAnimation::kind);
         type.Field("endValue", &TweenAnimation::endValue);

@@ -133,8 +133,8 @@ Object* TweenHandle::target() const {
 }
 
 void RegisterTweenHandle() {
-    TypeRegistry::RegisterEnum<LoopType>("LoopType", {{"Restart", 0}, {"Yoyo", 1}, {"Incremental", 2}});
-    TypeRegistry::RegisterEnum<PathType>("PathType", {{"Linear", 0}, {"CatmullRom", 1}});
+    TypeRegistry::RegisterEnum<LoopType>("LoopType");
+    TypeRegistry::RegisterEnum<PathType>("PathType");
 }
 
 }  // namespace tollip

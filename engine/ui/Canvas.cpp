@@ -80,14 +80,8 @@ void RegisterCanvas() {
         type.Field("sortingOrder", &Canvas::sortingOrder);
         type.Field("overrideSorting", &Canvas::overrideSorting);
     });
-    TypeRegistry::RegisterEnum<CanvasScaleMode>(
-        "CanvasScaleMode",
-        {{"ConstantPixelSize", static_cast<int>(CanvasScaleMode::kConstantPixelSize)},
-         {"ScaleWithScreenSize", static_cast<int>(CanvasScaleMode::kScaleWithScreenSize)}});
-    TypeRegistry::RegisterEnum<ScreenMatchMode>(
-        "ScreenMatchMode", {{"MatchWidthOrHeight", static_cast<int>(ScreenMatchMode::kMatchWidthOrHeight)},
-                            {"Expand", static_cast<int>(ScreenMatchMode::kExpand)},
-                            {"Shrink", static_cast<int>(ScreenMatchMode::kShrink)}});
+    TypeRegistry::RegisterEnum<CanvasScaleMode>("CanvasScaleMode");
+    TypeRegistry::RegisterEnum<ScreenMatchMode>("ScreenMatchMode");
     TypeRegistry::Register<CanvasScaler, Component>("CanvasScaler", [](auto& type) {
         type.Field("uiScaleMode", &CanvasScaler::uiScaleMode);
         type.Field("referenceResolution", &CanvasScaler::referenceResolution);

@@ -29,9 +29,7 @@ void RegisterGraphic() {
         type.Field("color", &Graphic::color);
         type.Field("raycastTarget", &Graphic::raycastTarget);
     });
-    TypeRegistry::RegisterEnum<ImageType>("ImageType", {{"Simple", static_cast<int>(ImageType::kSimple)},
-                                                        {"Sliced", static_cast<int>(ImageType::kSliced)},
-                                                        {"Filled", static_cast<int>(ImageType::kFilled)}});
+    TypeRegistry::RegisterEnum<ImageType>("ImageType");
     TypeRegistry::Register<Image, Graphic>("Image", [](auto& type) {
         type.Field("sprite", &Image::sprite);
         type.Field("cornerRadius", &Image::cornerRadius);
@@ -39,17 +37,8 @@ void RegisterGraphic() {
         type.Field("fillAmount", &Image::fillAmount);
         type.Field("preserveAspect", &Image::preserveAspect);
     });
-    TypeRegistry::RegisterEnum<TextAnchor>("TextAnchor", {{"UpperLeft", 0},
-                                                          {"UpperCenter", 1},
-                                                          {"UpperRight", 2},
-                                                          {"MiddleLeft", 3},
-                                                          {"MiddleCenter", 4},
-                                                          {"MiddleRight", 5},
-                                                          {"LowerLeft", 6},
-                                                          {"LowerCenter", 7},
-                                                          {"LowerRight", 8}});
-    TypeRegistry::RegisterEnum<FontStyle>("FontStyle", {{"Normal", static_cast<int>(FontStyle::kNormal)},
-                                                        {"Bold", static_cast<int>(FontStyle::kBold)}});
+    TypeRegistry::RegisterEnum<TextAnchor>("TextAnchor");
+    TypeRegistry::RegisterEnum<FontStyle>("FontStyle");
     TypeRegistry::Register<Text, Graphic>("Text", [](auto& type) {
         type.Field("text", &Text::text);
         type.Field("font", &Text::font);

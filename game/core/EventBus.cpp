@@ -184,9 +184,7 @@ void EventBehaviour::OnDisable() {
 
 void RegisterEventBus() {
     TypeRegistry::Register<EventBehaviour, Behaviour>("EventBehaviour", [](auto&) {});
-    TypeRegistry::RegisterEnum<EventKey>(
-        "EventKey",
-        {{"AssignPlayer", 0}, {"CheckpointEndgame", 1}, {"Endgame", 2}, {"LoadScene", 3}, {"LoadLevel", 4}});
+    TypeRegistry::RegisterEnum<EventKey>("EventKey");
 }
 
 }  // namespace tollip::game

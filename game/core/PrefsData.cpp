@@ -130,8 +130,7 @@ void RegisterPrefsData() {
         type.Field("idToy", &DataToyPlayer::idToy);
         type.Field("CountToy", &DataToyPlayer::CountToy);
     });
-    TypeRegistry::RegisterEnum<CardColor>("CardColor",
-                                          {{"blue", 0}, {"yellow", 1}, {"orange", 2}, {"purple", 3}});
+    TypeRegistry::RegisterEnum<CardColor>("CardColor");
 }
 
 }  // namespace tollip::game

@@ -88,7 +88,7 @@ Coroutine SceneData::IELoadscene(int index) {
 }
 
 void RegisterSceneData() {
-    TypeRegistry::RegisterEnum<SceneEnum>("SceneEnum", {{"Splash", 0}, {"Home", 1}, {"Ingame", 2}});
+    TypeRegistry::RegisterEnum<SceneEnum>("SceneEnum");
     TypeRegistry::Register<SceneData, EventBehaviour>("SceneData", [](auto& type) {
         type.Field("content", &SceneData::content);
         type.Field("txtLoading", &SceneData::txtLoading);

@@ -204,8 +204,7 @@ void RegisterSoundControl() {
         type.Method("SetMusicVolume", &S::SetMusicVolume);
         type.Method("SetSoundVolume", &S::SetSoundVolume);
     });
-    TypeRegistry::RegisterEnum<room>(
-        "room", {{"scientist", 0}, {"machine", 1}, {"teacher", 2}, {"juan", 3}, {"water", 4}, {"bird", 5}});
+    TypeRegistry::RegisterEnum<room>("room");
     TypeRegistry::Register<PlaySoundBG>("PlaySoundBG", [](auto& type) {
         type.Field("room", &PlaySoundBG::room);
         type.Field("loopWater", &PlaySoundBG::loopWater);

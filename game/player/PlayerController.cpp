@@ -101,8 +101,7 @@ void PlayerController::ActiveJoyStick() {
 }
 
 void RegisterPlayerController() {
-    TypeRegistry::RegisterEnum<PlayerController::StatePlayer>("PlayerController.StatePlayer",
-                                                              {{"Die", 0}, {"Living", 1}});
+    TypeRegistry::RegisterEnum<PlayerController::StatePlayer>("PlayerController.StatePlayer");
     TypeRegistry::Register<PlayerController, PlayerBase>("PlayerController", [](auto& type) {
         type.Field("playerMovement", &PlayerController::playerMovement);
         type.Field("playerCam", &PlayerController::playerCam);

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/meta/EnumNames.h"
 #include "engine/meta/TypeRegistry.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/sdk/AppOpenAds.h"
@@ -24,14 +25,6 @@ namespace tollip::game {
 namespace {
 
 using where = AdsAdapter::where;
-
-constexpr std::array<const char*, 18> kPlacementNames{
-    "no_touch",         "pick_up_item",  "pick_up_x1_toy",  "pickup_x3_toy",
-    "buy_bonus_toy",    "player_dead",   "replay",          "hint",
-    "spin_lucky",       "daily_reward",  "only_today",      "trigger_mission",
-    "shop_mission",     "machine_craft", "octopus_fishing", "complete_octopus_fishing",
-    "falling_elevator", "open_door",
-};
 
 constexpr const char* kMediationStarts = "KIVMediation SDK starts";
 
@@ -67,9 +60,9 @@ std::string AppOpenUnitFromBuild() {
 
 // --- AdsAdapter ------------------------------------------------------------------------------
 
-const char* AdsAdapter::NameOf(where placement) {
-    const auto index = static_cast<size_t>(placement);
-    return index < kPlacementNames.size() ? kPlacementNames[index] : "unknown";
+std::string AdsAdapter::NameOf(where placement) {
+    const std::string_view name = EnumName(placement);
+    return name.empty() ? "unknown" : std::string(name);
 }
 
 float AdsAdapter::IdleLimitFor(int level) {
@@ -391,11 +384,7 @@ void TestAds::ShowVideo() {
 }
 
 void RegisterAdsAdapter() {
-    std::vector<std::pair<std::string, int>> values;
-    for (size_t i = 0; i < kPlacementNames.size(); ++i) {
-        values.emplace_back(kPlacementNames[i], static_cast<int>(i));
-    }
-    TypeRegistry::RegisterEnum<where>("AdsAdapter.where", std::move(values));
+    TypeRegistry::RegisterEnum<where>("AdsAdapter.where");
     TypeRegistry::Register<AdsAdapter, Behaviour>("AdsAdapter", [](auto& type) {
         type.Field("canvas_GDPR", &AdsAdapter::canvas_GDPR);
         type.Method("ShowBanner", &AdsAdapter::ShowBanner);

@@ -49,7 +49,7 @@ class AdsAdapter : public Behaviour {
         falling_elevator = 16,
         open_door = 17,
     };
-    static const char* NameOf(where placement);
+    static std::string NameOf(where placement);
 
     // The idle time after which an interstitial is asked for, at a mission level.
     static float IdleLimitFor(int level);

@@ -282,9 +282,7 @@ void KIVMediation_IS_Adapter::OnDestroy() {
 }
 
 void RegisterKIVMediation() {
-    TypeRegistry::RegisterEnum<ads_status>(
-        "ads_status",
-        {{"loading", 0}, {"loaded", 1}, {"load_failed", 2}, {"showing", 3}, {"hide", 4}, {"not_ready", 5}});
+    TypeRegistry::RegisterEnum<ads_status>("ads_status");
     TypeRegistry::Register<KIVMediation_Adapter, Behaviour>("KIVMediation_Adapter", [](auto& type) {
         type.Method("Setup", &KIVMediation_Adapter::Setup);
         type.Method("ShowInterstitial", &KIVMediation_Adapter::ShowInterstitial);

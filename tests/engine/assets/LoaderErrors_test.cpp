@@ -85,6 +85,26 @@ const ErrorCase kErrorCases[] = {
        "   \"onOpen\": [\n     { \"target\": \"@Door\", \"method\": \"Open\" },\n"
        "     { \"target\": \"@Door\", \"method\": \"Fly\" } ] } ] } ] }"}},
      "scenes/Main.json:4: object 'Door': field 'onOpen': unknown method 'Fly'"},
+    // A number past an enumeration's values used to index past the table it selects from.
+    {"EnumNumberNamingNoValue",
+     {{"scenes/Main.json",
+       "{ \"objects\": [ { \"name\": \"Box\",\n \"components\": [ { \"type\": \"MeshRenderer\", "
+       "\"mesh\": 100000000 } ] } ] }"}},
+     "scenes/Main.json:2: object 'Box': field 'mesh' of MeshRenderer: 100000000 is no value of PrimitiveType "
+     "(Cube 0, Sphere 1, Cylinder 2, Capsule 3, Plane 4, Quad 5)"},
+    {"EnumNumberPastAnInt",
+     {{"scenes/Main.json",
+       "{ \"objects\": [ { \"name\": \"Door\",\n \"components\": [ { \"type\": \"TestDoor\", "
+       "\"mode\": 4294967297 } ] } ] }"}},
+     "scenes/Main.json:2: object 'Door': field 'mode' of TestDoor: 4294967297 is no value of the "
+     "enumeration"},
+    {"EnumArgumentNamingNoValue",
+     {{"scenes/Main.json",
+       "{ \"objects\": [ { \"name\": \"Door\", \"components\": [ { \"type\": \"TestDoor\",\n"
+       "   \"onOpen\": [\n     { \"target\": \"@Door\", \"method\": \"SetMode\", \"arg\": 1 },\n"
+       "     { \"target\": \"@Door\", \"method\": \"SetMode\", \"arg\": 7 } ] } ] } ] }"}},
+     "scenes/Main.json:4: object 'Door': field 'onOpen': method 'SetMode': 7 is no value of TestMode (Idle "
+     "0, Open 1)"},
     {"MissingPrefabField",
      {{"scenes/Main.json",
        "{ \"objects\": [ { \"name\": \"Gun\", \"components\": [ { \"type\": \"TestDoor\",\n"

@@ -40,6 +40,7 @@ class TestDoor : public Behaviour {
     void Awake() override { frameKnownInAwake = static_cast<bool>(frame); }
     void Open() { opened += 1; }
     void SetSpeed(float value) { speed = value; }
+    void SetMode(TestMode value) { mode = value; }
     void Pair(TestDoor* other) { partner = Ref<TestDoor>(other); }
 };
 
@@ -49,7 +50,7 @@ class TestLamp : public Component {
 };
 
 inline const bool kTestTypesRegistered = [] {
-    TypeRegistry::RegisterEnum<TestMode>("TestMode", {{"Idle", 0}, {"Open", 1}});
+    TypeRegistry::RegisterEnum<TestMode>("TestMode");
     TypeRegistry::RegisterStruct<TestHinge>("TestHinge", [](auto& type) {
         type.Field("angle", &TestHinge::angle);
         type.Field("pin", &TestHinge::pin);
@@ -69,6 +70,7 @@ inline const bool kTestTypesRegistered = [] {
         type.Field("spawn", &TestDoor::spawn);
         type.Method("Open", &TestDoor::Open);
         type.Method("SetSpeed", &TestDoor::SetSpeed);
+        type.Method("SetMode", &TestDoor::SetMode);
         type.Method("Pair", &TestDoor::Pair);
     });
     TypeRegistry::Register<TestLamp, Component>(
