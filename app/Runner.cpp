@@ -66,6 +66,17 @@ void HeadlessScreenshot(const std::string& path) {
     WriteScreenshot(backend->ReadPixels(), path);
 }
 
+// A scene that fails to load after the start (a broken home scene behind the splash) would leave
+// the last scene up over nothing: the run ends as it does when the first scene fails. True, having
+// said why, when that happened in the last frame.
+bool SceneLoadFailed(const World& world) {
+    if (world.lastSceneError().empty()) {
+        return false;
+    }
+    std::fprintf(stderr, "tollip: %s\n", world.lastSceneError().c_str());
+    return true;
+}
+
 int Finish(const RunSetup& setup) {
     if (setup.script) {
         if (setup.script->failed()) {
@@ -98,6 +109,9 @@ int RunHeadless(RunSetup& setup) {
             }
         }
         world.Step(kHeadlessFrame);
+        if (SceneLoadFailed(world)) {
+            return kCannotStart;
+        }
         if (world.quitRequested()) {
             break;
         }
@@ -189,6 +203,11 @@ int RunWindowed(RunSetup& setup, bool& opened) {
             // A script plays in a window as it does headless: its frames last 1/60 s of game time
             // each, paced to real time when the machine keeps up.
             world.Step(scripted ? kScriptedFrame : std::min(elapsed, 0.25f));
+            if (SceneLoadFailed(world)) {
+                exitCode = kCannotStart;
+                reported = true;
+                break;
+            }
             const bool last_frame = ending || world.quitRequested();
             if (last_frame && !options.screenshotFile.empty()) {
                 WriteScreenshot(Graphics::backend().ReadPixels(), options.screenshotFile);

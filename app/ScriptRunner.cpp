@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/ui/Graphic.h"
+#include "game/player/PlayerCam.h"
 
 namespace tollip::app {
 namespace {
@@ -299,23 +300,19 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
                 seen = target == nullptr ? "no object named '" + command.name + "'" : "no camera to aim with";
                 return false;
             }
-            const Vec3 towards = target->transform().position() - camera->transform().position();
-            if (glm::length(towards) < 1e-5f) {
+            // The player's camera keeps its pitch as state, so that the next drag goes on from the aim.
+            if (game::PlayerCam* playerCam = camera->gameObject().GetComponent<game::PlayerCam>()) {
+                if (!playerCam->AimAt(target->transform().position())) {
+                    seen = "the camera is at the target";
+                    return false;
+                }
+                return true;
+            }
+            if (glm::length(target->transform().position() - camera->transform().position()) < 1e-5f) {
                 seen = "the camera is at the target";
                 return false;
             }
-            const Vec3 direction = glm::normalize(towards);
-            const float yaw = std::atan2(direction.x, direction.z) * kRad2Deg;
-            const float pitch = -std::asin(mathf::Clamp(direction.y, -1.0f, 1.0f)) * kRad2Deg;
-            // The body turns, the camera tilts: first-person look, as the drags do it.
-            GameObject* player = world.Find("Player", true);
-            if (player != nullptr && camera->transform().IsChildOf(player->transform()) &&
-                &camera->transform() != &player->transform()) {
-                player->transform().SetEulerAngles({0.0f, yaw, 0.0f});
-                camera->transform().SetLocalEulerAngles({pitch, 0.0f, 0.0f});
-            } else {
-                camera->transform().SetEulerAngles({pitch, yaw, 0.0f});
-            }
+            camera->transform().LookAt(target->transform().position());
             return true;
         }
         case CommandKind::kTeleportTo:

@@ -18,14 +18,12 @@
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "app/ScriptOptions.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/ContentDirectory.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -159,6 +157,10 @@ int main(int argc, char** argv) {
             logFile.flush();
         });
     }
+    // A run whose log is read keeps it on even where a release build's game switches it off.
+    if (!options.logFile.empty() || !options.scriptFile.empty() || options.demo) {
+        Log::KeepEnabled();
+    }
     // Headless runs keep the terminal for the script's output; the log goes to --log.
     Log::SetStderrEnabled(!options.headless || options.logFile.empty());
 
@@ -185,8 +187,6 @@ int main(int argc, char** argv) {
         setup.script = std::make_unique<ScriptRunner>(std::move(script.commands), scriptName, options.demo);
     }
 
-    ContentDirectory::Set(contentDirectory);
-    AnimationClip::SetContentRoot(contentDirectory);
     if (const int refused = OpenContent(contentDirectory); refused != 0) {
         return refused;
     }

@@ -20,14 +20,12 @@
 #include <vector>
 
 #include "bench/GlBench.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/ContentDirectory.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/GlBackend.h"
@@ -113,8 +111,6 @@ void BM_StretchWalk_SoftwareGl_1280x720(benchmark::State& state) {
     state.SetLabel(gl.label);
     const std::string content = std::string(TOLLIP_SOURCE_DIR) + "/content";
     PlayerPrefs::UseInMemory();
-    ContentDirectory::Set(content);
-    AnimationClip::SetContentRoot(content);
     Assets::SetContentRoot(content);
     std::vector<double> fps;
     for (auto _ : state) {

@@ -28,17 +28,19 @@ long gAllocations = 0;
 }  // namespace
 
 // Every allocation in the process passes here, so the benchmark can show the frame loop makes none.
-void* operator new(std::size_t size) {
+// These stay out of line: inlined, the compiler sees malloc's memory reach operator delete, or
+// operator new's reach free(), and warns of a mismatch that is not one.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++gAllocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
     }
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept {
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
-void operator delete(void* memory, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 

@@ -19,7 +19,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
-#include "engine/platform/ContentDirectory.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlBackend.h"
@@ -91,8 +90,6 @@ int main(int argc, char** argv) {
         return Fail("usage: kit_sheet OUT.png [--content DIR] [--seconds S] [--size WxH] PIECE...");
     }
     game::RegisterGameTypes();
-    ContentDirectory::Set(content);
-    AnimationClip::SetContentRoot(content);
     std::string error;
     if (!Assets::SetContentRoot(content, &error)) {
         return Fail(error);

@@ -1,10 +1,10 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/meta/ArgumentJson.h"
 
-#include "engine/assets/ContentPath.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentCache.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/assets/JsonDocument.h"
 
@@ -26,14 +26,9 @@ constexpr PropertyName kPropertyNames[] = {
     {ClipProperty::kColorB, "color.b"},       {ClipProperty::kColorA, "color.a"},
 };
 
-std::filesystem::path& Root() {
-    static std::filesystem::path root = "content";
-    return root;
-}
-
-std::map<std::string, ClipRef>& Cache() {
-    static std::map<std::string, ClipRef> cache;
-    return cache;
+std::unordered_map<std::string, ClipRef>& Cache() {
+    static ContentCache<ClipRef> cache;
+    return cache.entries();
 }
 
 }  // namespace
@@ -192,10 +187,10 @@ ClipRef AnimationClip::LoadFromFile(const std::string& path, std::string* error)
         return cached->second;
     }
     // Clip paths are authored content: they must stay inside the content folder.
-    const std::filesystem::path file = Root() / path;
+    const std::filesystem::path file = Assets::ContentRoot() / path;
     std::string text;
     std::string readError;
-    if (!ReadContentFile(Root(), path, text, readError)) {
+    if (!Assets::ReadFile(path, text, readError)) {
         if (error != nullptr) {
             *error = file.string() + ": cannot read the clip file: " + readError;
         }
@@ -211,15 +206,6 @@ ClipRef AnimationClip::LoadFromFile(const std::string& path, std::string* error)
     }
     Cache()[path] = clip;
     return clip;
-}
-
-void AnimationClip::SetContentRoot(std::filesystem::path root) {
-    Root() = std::move(root);
-    ClearCache();
-}
-
-const std::filesystem::path& AnimationClip::ContentRoot() {
-    return Root();
 }
 
 void AnimationClip::ClearCache() {

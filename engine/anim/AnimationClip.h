@@ -91,13 +91,10 @@ class AnimationClip {
     static ClipRef ParseJson(std::string_view text, const std::string& source, const std::string& defaultName,
                              std::string& error);
 
-    // The clip at `path` under the content root, read once and shared afterwards. Null (and
-    // `error`, naming the file) when it cannot be read.
+    // The clip at `path` under the content folder (Assets::ContentRoot), read once and shared
+    // afterwards. Null (and `error`, naming the file) when it cannot be read.
     static ClipRef LoadFromFile(const std::string& path, std::string* error = nullptr);
 
-    // Where clip paths start. The runner sets it from --content; "content" until then.
-    static void SetContentRoot(std::filesystem::path root);
-    static const std::filesystem::path& ContentRoot();
     // Forgets loaded clips (content reloaded, tests).
     static void ClearCache();
 

@@ -13,6 +13,7 @@ namespace {
 
 struct AssetState {
     std::filesystem::path root;
+    int folderCount = 0;
     std::unordered_map<std::string, std::shared_ptr<const JsonDocument>> documents;
     std::unordered_map<std::string, std::shared_ptr<const Prefab>> prefabs;
 };
@@ -73,6 +74,7 @@ bool Assets::SetContentRoot(const std::filesystem::path& root, std::string* erro
     }
     AssetState& state = State();
     state.root = std::filesystem::weakly_canonical(root, failure);
+    ++state.folderCount;
     state.documents.clear();
     state.prefabs.clear();
     SetLayers(std::move(layers));
@@ -81,6 +83,23 @@ bool Assets::SetContentRoot(const std::filesystem::path& root, std::string* erro
 
 const std::filesystem::path& Assets::ContentRoot() {
     return State().root;
+}
+
+int Assets::contentFolderCount() {
+    return State().folderCount;
+}
+
+std::string Assets::ResolvePath(std::string_view relative) {
+    const AssetState& state = State();
+    // Names come from authored content; one that leaves the content folder resolves to nothing,
+    // so no file outside it is ever opened.
+    std::filesystem::path resolved;
+    std::string error;
+    if (!ResolveContentPath(state.root, relative, resolved, error)) {
+        Log::Error(error);
+        return {};
+    }
+    return resolved.string();
 }
 
 bool Assets::ReadFile(std::string_view contentPath, std::string& text, std::string& error) {

@@ -1,5 +1,7 @@
 #pragma once
-// The content folder and what is read from it by path.
+// The content folder and what is read from it by path. The folder is chosen here and only here,
+// once per run (the program from --content, a tool from its argument, a test for its fixture);
+// every module that reads authored files resolves its paths through it.
 //
 //   Assets::SetContentRoot("content");                        // once, at start-up
 //   auto popup = Assets::LoadPrefab("Popup/PopupSetting");     // content/resources/Popup/PopupSetting.json
@@ -25,11 +27,18 @@ class Transform;
 
 class Assets {
   public:
-    // Chooses the content folder and reads its layers.json (if it has one). False, with the
-    // reason, when the folder does not exist or its layers file is malformed; the previous
-    // folder then stays.
+    // Chooses the content folder and reads its layers.json (if it has one); everything read from
+    // a folder before (here and in every ContentCache) is forgotten, so files changed since are
+    // read afresh. False, with the reason, when the folder does not exist or its layers file is
+    // malformed; the previous folder then stays.
     static bool SetContentRoot(const std::filesystem::path& root, std::string* error = nullptr);
     static const std::filesystem::path& ContentRoot();
+    // How many times a content folder has been chosen; caches of things read from the folder
+    // start afresh when it changes (ContentCache).
+    static int contentFolderCount();
+    // `relative` under the content folder ("materials/Red.json" -> "<content>/materials/Red.json").
+    // Empty, with the reason logged, when no folder is chosen or the path would leave it.
+    static std::string ResolvePath(std::string_view relative);
 
     // A resource by path, as "Popup/PopupSetting" for content/resources/Popup/PopupSetting.json.
     // Null, with the error logged (and given, when asked), when it cannot be read.

@@ -84,11 +84,8 @@ ContentReport CheckContent(World& world) {
                                  "the build list names " + std::to_string(source->sceneCount()) +
                                      " scenes; the game needs a splash scene and the scene it leads to"});
     }
-    const std::string settingsDirectory = BuildSettings::contentDirectory();
-    BuildSettings::SetContentDirectory(Assets::ContentRoot().string());
     const std::vector<LoadError> settingsErrors = BuildSettings::CheckFile();
     report.errors.insert(report.errors.end(), settingsErrors.begin(), settingsErrors.end());
-    BuildSettings::SetContentDirectory(settingsDirectory);
 
     std::set<std::string> scenes;
     if (source != nullptr) {

@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "engine/assets/ContentCache.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
-#include "engine/platform/ContentDirectory.h"
 
 namespace tollip {
 namespace {
 
 std::unordered_map<std::string, std::shared_ptr<AudioClip>>& LoadedClips() {
-    static std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
-    return clips;
+    static ContentCache<std::shared_ptr<AudioClip>> clips;
+    return clips.entries();
 }
 
 }  // namespace
@@ -54,12 +54,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name, std::string& e
     std::vector<std::string> candidates;
     const std::filesystem::path given(key);
     if (given.has_extension()) {
-        candidates.push_back(ContentDirectory::Resolve(key));
-        candidates.push_back(ContentDirectory::Resolve("sounds/" + key));
+        candidates.push_back(Assets::ResolvePath(key));
+        candidates.push_back(Assets::ResolvePath("sounds/" + key));
     } else {
         for (const char* extension : {".wav", ".ogg"}) {
-            candidates.push_back(ContentDirectory::Resolve("sounds/" + key + extension));
-            candidates.push_back(ContentDirectory::Resolve(key + extension));
+            candidates.push_back(Assets::ResolvePath("sounds/" + key + extension));
+            candidates.push_back(Assets::ResolvePath(key + extension));
         }
     }
     for (const std::string& candidate : candidates) {
@@ -71,7 +71,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name, std::string& e
             return clip;
         }
     }
-    error = "no sound named '" + key + "' under " + ContentDirectory::Resolve("sounds");
+    error = "no sound named '" + key + "' under " + Assets::ResolvePath("sounds");
     return nullptr;
 }
 

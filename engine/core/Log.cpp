@@ -18,6 +18,7 @@ struct LogState {
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     bool enabled = true;
+    bool keptEnabled = false;
     bool stderrEnabled = true;
 };
 
@@ -86,7 +87,13 @@ void Log::SetStderrEnabled(bool enabled) {
     State().stderrEnabled = enabled;
 }
 void Log::SetEnabled(bool enabled) {
-    State().enabled = enabled;
+    LogState& state = State();
+    state.enabled = enabled || state.keptEnabled;
+}
+void Log::KeepEnabled() {
+    LogState& state = State();
+    state.keptEnabled = true;
+    state.enabled = true;
 }
 bool Log::IsEnabled() {
     return State().enabled;

@@ -38,6 +38,9 @@ class Log {
     // false switches logging off completely; lines are then neither formatted nor delivered.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+    // The application keeps the log on, whatever the game asks through SetEnabled, for a run
+    // whose log is read: an automation script's expectations, or a --log file.
+    static void KeepEnabled();
 
     static const char* LevelName(LogLevel level);
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/JsonDocument.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
@@ -14,8 +15,7 @@ namespace tollip {
 namespace {
 
 struct SettingsState {
-    std::string directory = "content";
-    bool loaded = false;
+    int loadedFolder = -1;  // Assets::contentFolderCount() when the file was read
     std::string error;
     std::shared_ptr<const JsonDocument> document;
     LoadError failure;  // as `error`, with the file named relative to the content folder
@@ -33,18 +33,18 @@ SettingsState& State() {
     return state;
 }
 
-std::string SettingsPath(const SettingsState& state) {
-    return (std::filesystem::path(state.directory) / "build_settings.json").string();
+std::string SettingsPath() {
+    return (Assets::ContentRoot() / "build_settings.json").string();
 }
 
 constexpr const char* kFileName = "build_settings.json";
 
 void Load(SettingsState& state) {
-    state.loaded = true;
+    state.loadedFolder = Assets::contentFolderCount();
     state.error.clear();
     state.failure = {};
     state.document.reset();
-    const std::string path = SettingsPath(state);
+    const std::string path = SettingsPath();
     std::string content;
     std::string reason;
     if (!ReadWholeFile(path, file_kind::kSettings, content, reason)) {
@@ -108,16 +108,6 @@ PlaceholderPolicy BuildSettings::placeholderPolicy() {
     return State().policy;
 }
 
-void BuildSettings::SetContentDirectory(std::string directory) {
-    SettingsState& state = State();
-    state.directory = std::move(directory);
-    state.loaded = false;
-}
-
-const std::string& BuildSettings::contentDirectory() {
-    return State().directory;
-}
-
 void BuildSettings::SetOverrides(std::string_view pairs) {
     SettingsState& state = State();
     state.overrides.clear();
@@ -143,7 +133,7 @@ std::optional<std::string> BuildSettings::Get(std::string_view key, std::string*
     if (const auto overridden = state.overrides.find(key); overridden != state.overrides.end()) {
         return Checked(state, key, overridden->second, "build settings override", error);
     }
-    if (!state.loaded) {
+    if (state.loadedFolder != Assets::contentFolderCount()) {
         Load(state);
     }
     const auto fail = [&](std::string reason) -> std::optional<std::string> {
@@ -158,13 +148,13 @@ std::optional<std::string> BuildSettings::Get(std::string_view key, std::string*
     const nlohmann::json& values = state.document->root();
     const auto found = values.find(std::string(key));
     if (found == values.end()) {
-        return fail(SettingsPath(state) + ": no setting '" + std::string(key) + "'");
+        return fail(SettingsPath() + ": no setting '" + std::string(key) + "'");
     }
     if (!found->is_string()) {
-        return fail(SettingsPath(state) + ":" + std::to_string(state.document->LineOf(*found)) +
+        return fail(SettingsPath() + ":" + std::to_string(state.document->LineOf(*found)) +
                     ": setting '" + std::string(key) + "' is not a string");
     }
-    return Checked(state, key, found->get<std::string>(), SettingsPath(state), error);
+    return Checked(state, key, found->get<std::string>(), SettingsPath(), error);
 }
 
 std::vector<LoadError> BuildSettings::CheckFile() {

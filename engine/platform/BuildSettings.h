@@ -41,10 +41,6 @@ class BuildSettings {
     static void SetPlaceholderPolicy(PlaceholderPolicy policy);
     static PlaceholderPolicy placeholderPolicy();
 
-    // The content folder the file is read from ("content" until told). Forgets what was read.
-    static void SetContentDirectory(std::string directory);
-    static const std::string& contentDirectory();
-
     // "key=value" pairs separated by ';' or new lines; they win over the file. Blank entries are
     // skipped; an entry without '=' is reported and skipped.
     static void SetOverrides(std::string_view pairs);

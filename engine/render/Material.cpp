@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "engine/assets/ContentCache.h"
 #include "engine/assets/JsonDocument.h"
 #include "engine/core/FileRead.h"
-#include "engine/platform/ContentDirectory.h"
 
 namespace tollip {
 namespace {
 
 std::unordered_map<std::string, MaterialRef>& LoadedMaterials() {
-    static std::unordered_map<std::string, MaterialRef> materials;
-    return materials;
+    static ContentCache<MaterialRef> materials;
+    return materials.entries();
 }
 
 // On an error, `where` is the value at fault, for its line.
@@ -140,7 +140,7 @@ MaterialRef Material::Load(std::string_view name, std::string& error) {
     if (const auto found = loaded.find(key); found != loaded.end()) {
         return found->second;
     }
-    const std::string path = ContentDirectory::Resolve("materials/" + key + ".json");
+    const std::string path = Assets::ResolvePath("materials/" + key + ".json");
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) {
         error = path + ": no material named '" + key + "'";

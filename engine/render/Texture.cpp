@@ -4,15 +4,15 @@
 #include <atomic>
 #include <unordered_map>
 
-#include "engine/platform/ContentDirectory.h"
+#include "engine/assets/ContentCache.h"
 #include "engine/render/GeneratedTexture.h"
 
 namespace tollip {
 namespace {
 
 std::unordered_map<std::string, TextureRef>& LoadedTextures() {
-    static std::unordered_map<std::string, TextureRef> textures;
-    return textures;
+    static ContentCache<TextureRef> textures;
+    return textures.entries();
 }
 
 uint64_t NextTextureId() {
@@ -50,7 +50,7 @@ TextureRef Texture::Load(std::string_view path, std::string& error) {
         return found->second;
     }
     Bitmap image = IsGeneratedTexturePath(key) ? GenerateTexture(key, error)
-                                               : Bitmap::ReadFile(ContentDirectory::Resolve(key), error);
+                                               : Bitmap::ReadFile(Assets::ResolvePath(key), error);
     if (image.empty()) {
         return nullptr;
     }

@@ -1,6 +1,5 @@
 #include "game/player/LookDrag.h"
 
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "game/core/Utils.h"
@@ -19,10 +18,6 @@ Vec2 LookDragDelta() {
         }
     }
     return delta;
-}
-
-float LookDegreesPerPixel() {
-    return Time::deltaTime() * 70.0f / 20.0f;
 }
 
 }  // namespace tollip::game

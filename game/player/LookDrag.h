@@ -11,7 +11,10 @@ namespace tollip::game {
 // This frame's movement, in pixels, of the winning finger; zero when no finger qualifies.
 Vec2 LookDragDelta();
 
-// The factor from pixels of drag to degrees of view in this frame.
-float LookDegreesPerPixel();
+// Degrees of view per pixel of drag. A drag is a distance, so its turn does not depend on how
+// many frames it spans: this is the turn the view had at 60 frames a second when it was scaled by
+// the frame time (3.5 degrees a second per pixel a frame), which made the same swipe turn twice as
+// far at 30 frames a second and three times as far at 20.
+inline constexpr float kLookDegreesPerPixel = (1.0f / 60.0f) * 70.0f / 20.0f;
 
 }  // namespace tollip::game

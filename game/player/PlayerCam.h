@@ -26,6 +26,14 @@ class PlayerCam : public Behaviour {
     void Start() override;
     void Update() override;
 
+    // Tilts the camera to `degrees` (positive looks down), kept within the pitch limits, as a drag
+    // would leave it: the next drag goes on from there.
+    void SetPitch(float degrees);
+    // Turns the body that carries the camera and tilts the camera, so that the centre of the view
+    // points at `point` (as near as the pitch limits allow). False, with nothing turned, when the
+    // camera is at the point.
+    bool AimAt(const Vec3& point);
+
   private:
     Coroutine IELevelView();
 

@@ -60,7 +60,7 @@ void PlayerMovement::Rotate() {
     if (!PlayerLiving() || !Input::GetMouseButton(0)) {
         return;
     }
-    const float yaw = LookDragDelta().x * LookDegreesPerPixel();
+    const float yaw = LookDragDelta().x * kLookDegreesPerPixel;
     transform().Rotate(axis::kUp, yaw, Transform::Space::kSelf);
 }
 

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/JsonDocument.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/FileWrite.h"
-#include "engine/platform/ContentDirectory.h"
 #include "engine/sdk/AdMediation.h"
 
 namespace tollip::game {
@@ -102,8 +102,7 @@ ConfigStatus WriteText(const std::string& path, const std::string& text) {
 
 std::string KIVMediation_Config::FilePath() {
     const std::string_view authored = configPath;
-    return (std::filesystem::path(ContentDirectory::path()) / authored.substr(kProjectAssets.size()))
-        .string();
+    return (Assets::ContentRoot() / authored.substr(kProjectAssets.size())).string();
 }
 
 std::string KIVMediation_Config::ToText(const config& settings) {

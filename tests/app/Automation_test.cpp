@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -15,12 +15,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ProgramRun.h"
+
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // standard output and error together
-};
+using tollip::testing::BuiltProgram;
+using tollip::testing::ProgramRun;
+using tollip::testing::RunProgram;
+using RunResult = ProgramRun;
 
 class AutomationTest : public ::testing::Test {
   protected:
@@ -34,20 +36,7 @@ class AutomationTest : public ::testing::Test {
     }
 
     RunResult Run(const std::string& arguments) {
-        const std::string command = std::string(TOLLIP_BINARY_DIR) + "/tollip " + arguments + " 2>&1";
-        RunResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return result;
-        }
-        std::array<char, 4096> buffer{};
-        size_t read = 0;
-        while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-            result.output.append(buffer.data(), read);
-        }
-        const int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+        return RunProgram(BuiltProgram("tollip") + " " + arguments);
     }
 
     RunResult RunDemoScript(const std::string& script, const std::string& extra = "") {
@@ -303,6 +292,41 @@ TEST_F(AutomationTest, ABadLayersTableExitsThreeLikeOtherContent) {
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_NE(run.output.find("layers.json:1: layer number '99' is not in 0..31"), std::string::npos)
         << run.output;
+}
+
+// The home scene is loaded behind the splash's wait; broken, it must end the run as a broken
+// first scene does, instead of leaving the splash at "Loading 100%" over nothing.
+TEST_F(AutomationTest, AHomeSceneThatFailsBehindTheSplashEndsTheRunNamingItsFileAndLine) {
+    const std::filesystem::path content = directory_ / "content";
+    tollip::testing::CopyRepositoryContent(content);
+    std::ifstream in(content / "scenes" / "Home.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t type = text.find("\"type\": \"");
+    ASSERT_NE(type, std::string::npos);
+    text.insert(type + 9, "NoSuchType\", \"was\": \"");
+    std::ofstream(content / "scenes" / "Home.json") << text;
+    const std::string line = std::to_string(1 + std::count(text.begin(), text.begin() + type, '\n'));
+    const std::string script = WriteScript("wait.script", "wait 10\nexpect active btnStart 1\n");
+
+    std::vector<std::string> runs = {"--headless --data-dir " + (directory_ / "data").string() +
+                                     " --content " + content.string() + " --script " + script};
+    if (RunProgram("command -v Xvfb").exitCode == 0) {
+        runs.push_back("bash " TOLLIP_SOURCE_DIR "/tests/scenario/run_scenario.sh " + BuiltProgram("tollip") +
+                       " " + content.string() + " " + script + " 1280x720 windowed");
+    }
+    for (const std::string& arguments : runs) {
+        const RunResult run = arguments.starts_with("bash") ? RunProgram(arguments) : Run(arguments);
+        EXPECT_EQ(run.exitCode, 3) << arguments << "\n" << run.output;
+        const size_t message = run.output.find(
+            "tollip: Scene 'scenes/Home.json' couldn't be loaded:\n"
+            "scenes/Home.json:" +
+            line + ": object '");
+        EXPECT_NE(message, std::string::npos) << arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find("unknown type 'NoSuchType'", message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("expect active btnStart"), std::string::npos)
+            << "the script went no further";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/assets/Assets.h"
 
 namespace tollip {
 namespace {
@@ -63,8 +64,7 @@ TEST(AnimationClipTest, LoadsOnceFromUnderTheContentRoot) {
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "tollip_clip_test";
     std::filesystem::create_directories(root / "clips");
     std::ofstream(root / "clips" / "blink.json") << R"({ "length": 0.25, "curves": [] })";
-    const std::filesystem::path previous = AnimationClip::ContentRoot();
-    AnimationClip::SetContentRoot(root);
+    ASSERT_TRUE(Assets::SetContentRoot(root));
 
     std::string error;
     const ClipRef first = AnimationClip::LoadFromFile("clips/blink.json", &error);
@@ -75,7 +75,7 @@ TEST(AnimationClipTest, LoadsOnceFromUnderTheContentRoot) {
     EXPECT_EQ(AnimationClip::LoadFromFile("clips/missing.json", &error), nullptr);
     EXPECT_NE(error.find("missing.json"), std::string::npos) << error;
 
-    AnimationClip::SetContentRoot(previous);
+    EXPECT_TRUE(Assets::SetContentRoot(TOLLIP_SOURCE_DIR "/content"));
     std::filesystem::remove_all(root);
 }
 

@@ -13,7 +13,6 @@
 #include "engine/assets/Layers.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/ContentDirectory.h"
 #include "engine/render/Material.h"
 #include "tests/support/TempContent.h"
 #include "tests/support/TestWorld.h"
@@ -28,8 +27,6 @@ const std::string kDeep = "{\"length\": " + std::string(200000, '[') + std::stri
 class HostileContentTest : public ::testing::Test {
   protected:
     void TearDown() override {
-        ContentDirectory::Set(TestWorld::RepositoryContent());
-        BuildSettings::SetContentDirectory(TestWorld::RepositoryContent());
         Assets::SetContentRoot(TestWorld::RepositoryContent());
         Material::ForgetLoaded();
     }
@@ -70,8 +67,7 @@ TEST_F(HostileContentTest, MaterialsClipsAndBuildSettingsRefuseHostileJsonWithTh
         {"build settings", "{\n\"package_id\": 42}",
          "build_settings.json:2: setting 'package_id' is not a string"},
     };
-    ContentDirectory::Set(root_.string());
-    BuildSettings::SetContentDirectory(root_.string());
+    ASSERT_TRUE(Assets::SetContentRoot(root_));
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.reader) + ": " + c.text.substr(0, 80));
         std::string error;
@@ -83,7 +79,7 @@ TEST_F(HostileContentTest, MaterialsClipsAndBuildSettingsRefuseHostileJsonWithTh
             EXPECT_EQ(AnimationClip::ParseJson(c.text, "clips/c.json", "c", error), nullptr);
         } else {
             Write("build_settings.json", c.text);
-            BuildSettings::SetContentDirectory(root_.string());
+            ASSERT_TRUE(Assets::SetContentRoot(root_));  // reads the file afresh
             EXPECT_FALSE(BuildSettings::Get("package_id", &error).has_value());
         }
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <numeric>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/ContentDirectory.h"
 #include "tests/support/TestWorld.h"
 
 namespace tollip {
@@ -17,6 +17,12 @@ namespace {
 std::vector<uint8_t> Wav(uint16_t format, int channels, int rate, int bits,
                          const std::vector<uint8_t>& data) {
     std::vector<uint8_t> bytes;
+    bytes.reserve(44 + data.size());  // the header, then the samples
+    const auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) {
+            bytes.push_back(static_cast<uint8_t>(t[i]));
+        }
+    };
     const auto put32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) {
             bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -26,7 +32,6 @@ std::vector<uint8_t> Wav(uint16_t format, int channels, int rate, int bits,
         bytes.push_back(static_cast<uint8_t>(v));
         bytes.push_back(static_cast<uint8_t>(v >> 8));
     };
-    const auto tag = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
     tag("RIFF");
     put32(static_cast<uint32_t>(36 + data.size()));
     tag("WAVE");
@@ -90,7 +95,7 @@ TEST(WavDecoder, ReadsEverySampleFormatAndRefusesDamage) {
 }
 
 TEST(AudioClipFiles, LoadsTheGameSoundsByNameAndNamesMissingOnes) {
-    ContentDirectory::Set(TOLLIP_SOURCE_DIR "/content");
+    EXPECT_TRUE(Assets::SetContentRoot(TOLLIP_SOURCE_DIR "/content"));
     std::string error;
     const auto click = AudioClip::Load("click", error);
     ASSERT_TRUE(click) << error;

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/ContentDirectory.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Haptics.h"
 #include "tests/support/TestWorld.h"
@@ -78,7 +78,7 @@ TEST(BuildSettingsFile, OverridesWinAndTheStorePageCarriesThePackageId) {
     std::ofstream(directory / "build_settings.json")
         << "// issued values\n{ \"package_id\": \"com.example.game\",\n \"store_page_address\": "
            "\"https://store.example/details\", \"mediation_app_key\": 5 }";
-    ContentDirectory::Set(directory.string());
+    EXPECT_TRUE(Assets::SetContentRoot(directory.string()));
     BuildSettings::SetOverrides("");
     std::string error;
     EXPECT_EQ(BuildSettings::StorePageUrl(&error), "https://store.example/details?id=com.example.game");
@@ -92,12 +92,12 @@ TEST(BuildSettingsFile, OverridesWinAndTheStorePageCarriesThePackageId) {
     EXPECT_EQ(BuildSettings::Get(build_setting::kPackageId), "com.override.game");
     EXPECT_EQ(BuildSettings::Get(build_setting::kMediationAppKey), "123456789");
     BuildSettings::SetOverrides("");
-    ContentDirectory::Set(TOLLIP_SOURCE_DIR "/content");
+    EXPECT_TRUE(Assets::SetContentRoot(TOLLIP_SOURCE_DIR "/content"));
     for (const std::string_view key : {build_setting::kAppOpenAdUnitId, build_setting::kMediationAppKey,
                                        build_setting::kPackageId, build_setting::kStorePageAddress}) {
         EXPECT_TRUE(BuildSettings::Get(key, &error)) << "the game's content has " << key << ": " << error;
     }
-    ContentDirectory::Set("content");
+    EXPECT_TRUE(Assets::SetContentRoot(TOLLIP_SOURCE_DIR "/content"));
     std::filesystem::remove_all(directory);
 }
 
@@ -105,7 +105,7 @@ TEST(BuildSettingsFile, OverridesWinAndTheStorePageCarriesThePackageId) {
 // too, its log being off); a development build hands them out with one warning per setting.
 TEST(BuildSettingsFile, PlaceholdersAreRefusedByReleaseBuildsAndWarnedAboutOnceOtherwise) {
     const PlaceholderPolicy buildsOwn = BuildSettings::placeholderPolicy();
-    ContentDirectory::Set(TOLLIP_SOURCE_DIR "/content");
+    EXPECT_TRUE(Assets::SetContentRoot(TOLLIP_SOURCE_DIR "/content"));
     const std::string_view issued[] = {build_setting::kAppOpenAdUnitId, build_setting::kMediationAppKey};
     for (const PlaceholderPolicy policy : {PlaceholderPolicy::kWarnOnce, PlaceholderPolicy::kRefuse}) {
         const bool refuse = policy == PlaceholderPolicy::kRefuse;
@@ -134,7 +134,7 @@ TEST(BuildSettingsFile, PlaceholdersAreRefusedByReleaseBuildsAndWarnedAboutOnceO
     EXPECT_EQ(BuildSettings::Get(build_setting::kMediationAppKey), "123456789") << "the release's own value";
     BuildSettings::SetOverrides("");
     BuildSettings::SetPlaceholderPolicy(buildsOwn);
-    ContentDirectory::Set("content");
+    EXPECT_TRUE(Assets::SetContentRoot(TOLLIP_SOURCE_DIR "/content"));
 }
 
 TEST(ApplicationServices, UrlsWithoutASchemeNeverReachTheOpenerAndVibrationIsRecorded) {
@@ -176,16 +176,16 @@ namespace tollip {
 namespace {
 
 TEST(ContentFolder, NamesThatLeaveItResolveToNothing) {
-    ContentDirectory::Set(TOLLIP_SOURCE_DIR "/content");
-    EXPECT_FALSE(ContentDirectory::Resolve("sounds/click.wav").empty());
+    EXPECT_TRUE(Assets::SetContentRoot(TOLLIP_SOURCE_DIR "/content"));
+    EXPECT_FALSE(Assets::ResolvePath("sounds/click.wav").empty());
     const char* const escapes[] = {"../CMakeLists.txt", "sounds/../../README.md", "/etc/passwd"};
     for (const char* escape : escapes) {
-        EXPECT_TRUE(ContentDirectory::Resolve(escape).empty()) << escape;
+        EXPECT_TRUE(Assets::ResolvePath(escape).empty()) << escape;
     }
     std::string error;
     EXPECT_EQ(AnimationClip::LoadFromFile("../CMakeLists.txt", &error), nullptr);
     EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
-    ContentDirectory::Set("content");
+    EXPECT_TRUE(Assets::SetContentRoot(TOLLIP_SOURCE_DIR "/content"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/platform/ContentDirectory.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TempContent.h"
@@ -72,9 +72,7 @@ TEST(GeneratedTexture, MaterialsNameThemLikeImageFilesAndShareOneTexture) {
         {"materials/Bad.json", R"({ "texture": "generated/tiles", "tileSize": -1 })"},
         {"materials/Missing.json", R"({ "texture": "generated/nothing" })"},
     });
-    // Materials resolve their files through the content directory, not the asset root.
-    const std::string previous = ContentDirectory::path();
-    ContentDirectory::Set(content.root().string());
+    ASSERT_TRUE(Assets::SetContentRoot(content.root().string()));
     Material::ForgetLoaded();
     Texture::ForgetLoaded();
     std::string error;
@@ -91,7 +89,7 @@ TEST(GeneratedTexture, MaterialsNameThemLikeImageFilesAndShareOneTexture) {
         EXPECT_EQ(Material::Load(name, reason), nullptr) << name;
         EXPECT_NE(reason.find(std::string("materials/") + name + ".json"), std::string::npos) << reason;
     }
-    ContentDirectory::Set(previous);
+    EXPECT_TRUE(Assets::SetContentRoot(TOLLIP_SOURCE_DIR "/content"));
     Material::ForgetLoaded();
     Texture::ForgetLoaded();
 }

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/input/Screen.h"
-#include "engine/platform/ContentDirectory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -47,13 +47,13 @@ class RenderSceneTest : public ::testing::Test {
     RenderSceneTest() {
         Screen::SetResolution(200, 100);
         Graphics::SetBackend(nullptr);
-        ContentDirectory::Set(directory_.string());
         std::filesystem::create_directories(directory_ / "materials");
+        EXPECT_TRUE(Assets::SetContentRoot(directory_.string()));
         Material::ForgetLoaded();
     }
     ~RenderSceneTest() override {
         Material::ForgetLoaded();
-        ContentDirectory::Set("content");
+        EXPECT_TRUE(Assets::SetContentRoot(TOLLIP_SOURCE_DIR "/content"));
         std::filesystem::remove_all(directory_);
     }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/ContentDirectory.h"
 #include "engine/sdk/Sdks.h"
 #include "tests/support/TestWorld.h"
 
@@ -197,7 +197,7 @@ TEST(BuildSettingsReader, ReadsStringsAndNamesTheFileWhenItCannot) {
     std::filesystem::create_directories(dir);
     const auto write = [&](const std::string& text) {
         std::ofstream(dir / "build_settings.json") << text;
-        ContentDirectory::Set(dir.string());
+        EXPECT_TRUE(Assets::SetContentRoot(dir.string()));
     };
     struct Case {
         const char* text;
@@ -220,12 +220,13 @@ TEST(BuildSettingsReader, ReadsStringsAndNamesTheFileWhenItCannot) {
         EXPECT_EQ(value.has_value(), c.found) << c.text;
         EXPECT_NE((c.found ? *value : error).find(c.expectedValueOrError), std::string::npos) << error;
     }
-    std::filesystem::remove_all(dir);
-    ContentDirectory::Set(dir.string());
+    std::filesystem::remove(dir / "build_settings.json");
+    EXPECT_TRUE(Assets::SetContentRoot(dir.string()));
     std::string error;
     EXPECT_FALSE(BuildSettings::Get("mediation_app_key", &error).has_value());
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
-    ContentDirectory::Set("content");
+    EXPECT_TRUE(Assets::SetContentRoot(TOLLIP_SOURCE_DIR "/content"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -97,8 +97,65 @@ class LookTest : public PlayerTest {
         return std::remainder(turned, 360.0f);
     }
     float Yaw() const { return Body().transform().eulerAngles().y; }
+    float Pitch() const { return std::remainder(Cam().transform().localEulerAngles().x, 360.0f); }
     static float Degrees(float pixels) { return pixels * (1.0f / 60.0f) * 70.0f / 20.0f; }
 };
+
+// A swipe is a distance: the same one turns as far whatever the frame rate, and as far as it did
+// at 60 frames a second.
+TEST_F(LookTest, ASwipeTurnsAndTiltsAsFarAtAnyFrameRate) {
+    const Vec2 swipe{240.0f, 60.0f};
+    for (const int framesPerSecond : {60, 30, 20}) {
+        const float frame = 1.0f / static_cast<float>(framesPerSecond);
+        const int frames = framesPerSecond / 5;  // a fifth of a second
+        const Vec2 start{700.0f, 900.0f};
+        InputFeed::TouchDown(0, start.x, start.y);
+        test.world().StepFrames(1, frame);
+        const float yawBefore = Yaw();
+        const float pitchBefore = Cam().xRotation;
+        for (int i = 1; i <= frames; ++i) {
+            const Vec2 at = start + swipe * (static_cast<float>(i) / static_cast<float>(frames));
+            InputFeed::TouchMove(0, at.x, at.y);
+            test.world().StepFrames(1, frame);
+        }
+        InputFeed::TouchUp(0, start.x + swipe.x, start.y + swipe.y);
+        test.world().StepFrames(1, frame);
+        EXPECT_NEAR(std::remainder(Yaw() - yawBefore, 360.0f), Degrees(swipe.x), 1e-3f) << framesPerSecond;
+        EXPECT_NEAR(Cam().xRotation, pitchBefore - Degrees(swipe.y), 1e-3f) << framesPerSecond;
+        EXPECT_NEAR(Pitch(), Cam().xRotation, 1e-3f) << framesPerSecond;
+    }
+}
+
+// Aiming (the automation's aim) leaves the camera where a drag would have: the next drag tilts on
+// from the aimed pitch rather than snapping back to the last dragged one.
+TEST_F(LookTest, AnAimIsWhereTheNextDragGoesOnFrom) {
+    struct Case {
+        const char* name;
+        Vec3 offset;  // of the target from the camera
+        float pitch;  // that the aim leaves
+    };
+    const Case cases[] = {
+        {"ahead, left and up", {-3.0f, 2.0f, 4.0f}, -std::asin(2.0f / std::sqrt(29.0f)) * kRad2Deg},
+        {"behind and down", {1.0f, -1.0f, -1.0f}, std::asin(1.0f / std::sqrt(3.0f)) * kRad2Deg},
+        {"straight up stops at the limit", {0.0f, 5.0f, 0.01f}, PlayerCam::kLowestPitch},
+    };
+    for (const Case& c : cases) {
+        const Vec3 camera = Cam().transform().position();
+        ASSERT_TRUE(Cam().AimAt(camera + c.offset)) << c.name;
+        EXPECT_NEAR(Cam().xRotation, c.pitch, 1e-3f) << c.name;
+        EXPECT_NEAR(Pitch(), c.pitch, 1e-3f) << c.name;
+        if (c.pitch != PlayerCam::kLowestPitch) {
+            EXPECT_GT(glm::dot(Cam().transform().forward(), glm::normalize(c.offset)), 0.99999f) << c.name;
+        }
+        const float yawAimed = Yaw();
+        Drag({{{800, 900}, {0, -10}}});
+        EXPECT_NEAR(Cam().xRotation, std::min(c.pitch + Degrees(10), PlayerCam::kHighestPitch), 1e-3f)
+            << c.name;
+        EXPECT_NEAR(Pitch(), Cam().xRotation, 1e-3f) << c.name;
+        EXPECT_NEAR(std::remainder(Yaw() - yawAimed, 360.0f), 0.0f, 1e-3f) << c.name;
+    }
+    EXPECT_FALSE(Cam().AimAt(Cam().transform().position()));
+}
 
 TEST_F(LookTest, OnlyTheLastRightHalfFingerClearOfTheUiTurnsAndTilts) {
     const Vec2 right{800, 1200};

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/ContentDirectory.h"
 #include "game/services/KIVMediation.h"
 #include "game/services/KIVMediationConfig.h"
 #include "tests/game/services/ServicesFixture.h"
@@ -171,7 +171,7 @@ TEST_F(MediationAdapter, AnImpressionWithoutRevenueReportsZeroDollars) {
 
 TEST_F(MediationAdapter, WithoutAnAppKeyInTheBuildTheSdkIsNotStarted) {
     std::ofstream(contentDir() / "build_settings.json") << R"({ "mediation_network_name": "ironSource" })";
-    ContentDirectory::Set(contentDir().string());
+    EXPECT_TRUE(Assets::SetContentRoot(contentDir().string()));
     ScriptedMediation& sdk = Script();
     auto* adapter = GameObject::Create("adapter2")->AddComponent<KIVMediation_IS_Adapter>();
     adapter->Setup(true);

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/ContentDirectory.h"
+#include "engine/assets/Assets.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
 #include "game/missions/MissionController.h"
@@ -63,10 +63,15 @@ class ServicesTest : public ::testing::Test {
                       (std::string("tollip_services_") + test->test_suite_name() + "_" + test->name());
         std::filesystem::remove_all(contentDir_);
         std::filesystem::create_directories(contentDir_);
+        // The game's resources and layers beside build settings of the test's own.
+        const std::filesystem::path repository = TOLLIP_SOURCE_DIR "/content";
+        std::filesystem::copy(repository / "resources", contentDir_ / "resources",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(repository / "layers.json", contentDir_ / "layers.json");
         std::ofstream(contentDir_ / "build_settings.json")
             << R"({ "mediation_app_key": "987654321", "mediation_network_name": "ironSource",)"
             << R"( "app_open_ad_unit_id": "test-app-open-unit" })";
-        ContentDirectory::Set(contentDir_.string());
+        EXPECT_TRUE(Assets::SetContentRoot(contentDir_.string()));
         // Every key missing, as on a fresh installation.
         PlayerPrefs::UseInMemory();
         MissionController::cur_mission = 0;
@@ -76,7 +81,7 @@ class ServicesTest : public ::testing::Test {
         PlayerPrefs::UseInMemory();
         MissionController::cur_mission = 0;
         AppOpenAdManager::Instance().Reset();
-        ContentDirectory::Set("content");
+        EXPECT_TRUE(Assets::SetContentRoot(TOLLIP_SOURCE_DIR "/content"));
         std::filesystem::remove_all(contentDir_);
     }
 

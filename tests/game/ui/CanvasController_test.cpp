@@ -4,8 +4,8 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/i18n/LocalizationManager.h"
-#include "engine/platform/ContentDirectory.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Bitmap.h"
@@ -117,8 +117,8 @@ TEST_F(CanvasTest, WarningPictureFitsIntoItsBox) {
         Vec2 size;
     } cases[] = {{200, 100, {50, 25}}, {100, 400, {25, 100}}, {50, 100, {50, 100}}, {64, 64, {50, 50}}};
     testing::TempContent content;
-    const std::string previousContent = ContentDirectory::path();
-    ContentDirectory::Set(content.root().string());  // where pictures are read from
+    const std::filesystem::path previousContent = Assets::ContentRoot();
+    EXPECT_TRUE(Assets::SetContentRoot(content.root().string()));  // where pictures are read from
     CanvasController* canvas = MakeCanvas();
     for (const auto& c : cases) {
         const std::string name = "creature_" + std::to_string(c.w) + "x" + std::to_string(c.h);
@@ -140,7 +140,7 @@ TEST_F(CanvasTest, WarningPictureFitsIntoItsBox) {
     }
     test.Seconds(4.1f);
     EXPECT_FALSE(canvas->notifyCareful->activeSelf());
-    ContentDirectory::Set(previousContent);
+    EXPECT_TRUE(Assets::SetContentRoot(previousContent));
 }
 
 TEST_F(CanvasTest, DailyDateCheckRunsOncePerCalendarDay) {
