@@ -53,8 +53,12 @@ std::vector<LoadError> CheckSceneFile(World& world, const std::string& contentPa
     while (progress < 1.0f && !job.failed()) {
         progress = job.Step();
     }
+    std::vector<LoadError> errors = job.errors();
+    if (errors.empty()) {
+        errors = job.UnsetRequiredFields();
+    }
     DestroyAll(world, scene);
-    return job.errors();
+    return errors;
 }
 
 std::vector<LoadError> CheckPrefabFile(World& world, const std::string& contentPath) {
@@ -70,8 +74,13 @@ std::vector<LoadError> CheckPrefabFile(World& world, const std::string& contentP
     }
     while (!builder.Resolve(1 << 20)) {
     }
+    std::vector<LoadError> errors = builder.errors();
+    // A mechanism prefab leaves to its placements what they wire; a resource is used as it stands.
+    if (errors.empty() && contentPath.starts_with("resources/")) {
+        errors = builder.UnsetRequiredFields();
+    }
     DestroyAll(world, scene);
-    return builder.errors();
+    return errors;
 }
 
 ContentReport CheckContent(World& world) {

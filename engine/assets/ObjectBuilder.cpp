@@ -514,8 +514,30 @@ void ObjectBuilder::AddComponents(GameObject& object, const Json& list, const Sc
             AddError(document, *typeName, &object, "type '" + name + "' could not be made");
             continue;
         }
+        componentSites_.push_back({Ref<Component>(component), document.file(), document.LineOf(*typeName)});
         ReadFields(*component, entry, scope, true);
     }
+}
+
+std::vector<LoadError> ObjectBuilder::UnsetRequiredFields() const {
+    std::vector<LoadError> unset;
+    for (const ComponentSite& site : componentSites_) {
+        const Component* component = site.component.get();
+        if (component == nullptr || component->typeInfo() == nullptr) {
+            continue;
+        }
+        const Component* target = component;
+        for (const TypeInfo* level = component->typeInfo(); level != nullptr; level = level->base()) {
+            for (const FieldInfo& field : level->fields) {
+                if (field.required && field.isSet && !field.isSet(target)) {
+                    unset.push_back({site.file, site.line, ObjectPath(component->gameObject()),
+                                     "required field '" + field.name + "' of " + component->typeInfo()->name +
+                                         " is not set"});
+                }
+            }
+        }
+    }
+    return unset;
 }
 
 void ObjectBuilder::ReadFields(Component& component, const Json& description, const ScopePtr& scope,

@@ -77,6 +77,9 @@ class ObjectBuilder final : public LoadContext {
     std::vector<GameObject*> roots() const;
     // Destroys every object built so far (after a failure).
     void DestroyBuilt();
+    // A required field (kRequired) left unset on a component built here, one error each, at the
+    // component's line in the file that adds it. For the content checker: loading never asks.
+    std::vector<LoadError> UnsetRequiredFields() const;
 
     // LoadContext.
     void ResolveLater(const nlohmann::json& reference,
@@ -130,6 +133,12 @@ class ObjectBuilder final : public LoadContext {
     std::deque<Pending> pending_;
     size_t resolved_ = 0;
     std::vector<Ref<GameObject>> roots_;
+    struct ComponentSite {
+        Ref<Component> component;
+        std::string file;
+        int line = 0;
+    };
+    std::vector<ComponentSite> componentSites_;
     std::vector<LoadError> errors_;
     const FieldSite* site_ = nullptr;  // the field being read, for ResolveLater
     std::vector<std::pair<const Component*, std::string>>* overrideReads_ = nullptr;

@@ -133,6 +133,10 @@ void SceneFileJob::Finish() {
     progress_ = 1.0f;
 }
 
+std::vector<LoadError> SceneFileJob::UnsetRequiredFields() const {
+    return builder_ ? builder_->UnsetRequiredFields() : std::vector<LoadError>{};
+}
+
 void SceneFileJob::Fail(std::vector<LoadError> errors) {
     phase_ = Phase::kDone;
     failed_ = true;

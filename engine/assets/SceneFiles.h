@@ -54,6 +54,8 @@ class SceneFileJob final : public SceneLoadJob {
     bool failed() const override { return failed_; }
     const std::string& error() const override { return error_; }
     const std::vector<LoadError>& errors() const { return errors_; }
+    // Required fields left unset by the scene's objects (ObjectBuilder::UnsetRequiredFields).
+    std::vector<LoadError> UnsetRequiredFields() const;
 
     // Shares of work per step: enough that a synchronous load loses nothing to stepping, small
     // enough that a frame of an asynchronous load stays short.

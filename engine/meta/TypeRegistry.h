@@ -59,7 +59,15 @@ struct FieldInfo {
     std::function<void(void* target, const void* source)> copy;
     // Points references to objects of a copied hierarchy at their copies.
     std::function<void(void* target, const ObjectRemap& remap)> remap;
+    // A field the behaviour cannot work without: the content checker reports it unset (a null
+    // reference, an empty list, string or event list). Nothing checks it at run time.
+    bool required = false;
+    std::function<bool(const void* target)> isSet;
 };
+
+// How a field is registered: kRequired marks one its behaviour cannot work without.
+enum class FieldNeed { kOptional, kRequired };
+inline constexpr FieldNeed kRequired = FieldNeed::kRequired;
 
 struct MethodInfo {
     std::string name;
@@ -339,6 +347,23 @@ void FillMethod(MethodInfo& info, R (T::* /*method*/)(A, B, More...)) {
 
 }  // namespace detail
 
+namespace detail {
+
+// Whether a field holds something: a reference that names an object, a list, string or event
+// list with an entry. Any other value counts as set.
+template <class M>
+bool IsFieldSet(const M& value) {
+    if constexpr (requires { value.empty(); }) {
+        return !value.empty();
+    } else if constexpr (requires { static_cast<bool>(value); }) {
+        return static_cast<bool>(value);
+    } else {
+        return true;
+    }
+}
+
+}  // namespace detail
+
 // Fluent description of one class, handed to the Register callback.
 template <class T>
 class ClassBuilder {
@@ -346,9 +371,13 @@ class ClassBuilder {
     explicit ClassBuilder(TypeInfo& info) : info_(info) {}
 
     template <class Member>
-    ClassBuilder& Field(std::string name, Member T::*member) {
+    ClassBuilder& Field(std::string name, Member T::*member, FieldNeed need = FieldNeed::kOptional) {
         FieldInfo field;
         field.name = std::move(name);
+        field.required = need == FieldNeed::kRequired;
+        field.isSet = [member](const void* target) {
+            return detail::IsFieldSet(Self(const_cast<void*>(target))->*member);
+        };
         field.typeName = FieldCodec<Member>::TypeName();
         field.read = [member](void* target, const nlohmann::json& value, LoadContext& ctx,
                               std::string& error) {

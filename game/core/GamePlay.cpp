@@ -19,7 +19,7 @@ void GamePlay::SetDrone(bool picked) {
 
 void RegisterGamePlay() {
     TypeRegistry::Register<GamePlay>("GamePlay", [](auto& type) {
-        type.Field("drone", &GamePlay::drone);
+        type.Field("drone", &GamePlay::drone, kRequired);
         type.Field("dirLight", &GamePlay::dirLight);
         type.Method("SetDrone", &GamePlay::SetDrone);
     });

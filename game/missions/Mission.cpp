@@ -175,7 +175,7 @@ void RegisterMission() {
         type.Field("infos", &Mission::infos);
         type.Field("needs", &Mission::needs);
         type.Field("processMisson", &Mission::processMisson);
-        type.Field("decor", &Mission::decor);
+        type.Field("decor", &Mission::decor, kRequired);
         type.Field("onTrigger", &Mission::onTrigger);
         type.Field("onComplete", &Mission::onComplete);
         type.Field("show_count_target", &Mission::show_count_target);

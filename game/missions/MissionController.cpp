@@ -161,9 +161,9 @@ Coroutine MissionController::CheckLucky() {
 
 void RegisterMissionController() {
     TypeRegistry::Register<MissionController, MissionControllerBase>("MissionController", [](auto& type) {
-        type.Field("missions", &MissionController::missions);
+        type.Field("missions", &MissionController::missions, kRequired);
         type.Field("doorNeedItems", &MissionController::doorNeedItems);
-        type.Field("drone", &MissionController::drone);
+        type.Field("drone", &MissionController::drone, kRequired);
         type.Method("CheckMission", &MissionController::CheckMission);
         type.Method("SetDecor", &MissionController::SetDecor);
         type.Method("GotoMissionCached", &MissionController::GotoMissionCached);

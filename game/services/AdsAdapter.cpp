@@ -386,7 +386,7 @@ void TestAds::ShowVideo() {
 void RegisterAdsAdapter() {
     TypeRegistry::RegisterEnum<where>("AdsAdapter.where");
     TypeRegistry::Register<AdsAdapter, Behaviour>("AdsAdapter", [](auto& type) {
-        type.Field("canvas_GDPR", &AdsAdapter::canvas_GDPR);
+        type.Field("canvas_GDPR", &AdsAdapter::canvas_GDPR, kRequired);
         type.Method("ShowBanner", &AdsAdapter::ShowBanner);
         type.Method("HideBanner", &AdsAdapter::HideBanner);
     });

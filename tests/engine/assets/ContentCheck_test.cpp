@@ -9,7 +9,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentCheck.h"
+#include "engine/assets/SceneFiles.h"
 #include "tests/engine/assets/LoaderTypes.h"
+#include "tests/support/TempContent.h"
 #include "tests/support/TestWorld.h"
 
 namespace tollip::testing {
@@ -38,6 +40,76 @@ TEST(ContentCheck, ReportsEveryFaultWithoutWakingAnything) {
     }
     EXPECT_EQ(report.errors.size(), std::size(kBrokenContentFaults)) << text;
     EXPECT_TRUE(test.world().AllObjects().empty());
+}
+
+// Required fields are the checker's business: loading leaves them as authored. A mechanism prefab
+// may leave them to its placements; a scene, and a resource used as it stands, may not.
+TEST(ContentCheck, ReportsRequiredFieldsLeftUnsetWhereTheyAreUsed) {
+    const std::string latch = "{ \"type\": \"TestLatch\", \"delay\": 1 }";
+    const std::string wired =
+        "{ \"type\": \"TestLatch\", \"door\": \"@Gate\",\n"
+        "  \"onRelease\": [ { \"target\": \"@Gate\", \"method\": \"Open\" } ] }";
+    const std::string gate = "{ \"name\": \"Gate\", \"components\": [ { \"type\": \"TestDoor\" } ] }";
+    struct Case {
+        const char* name;
+        Files files;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"unset in a scene",
+         {{"scenes/Main.json",
+           "{ \"objects\": [\n { \"name\": \"Latch\",\n  \"components\": [ " + latch + " ] } ] }"}},
+         "scenes/Main.json:3: object 'Latch': required field 'door' of TestLatch is not set\n"
+         "scenes/Main.json:3: object 'Latch': required field 'onRelease' of TestLatch is not set"},
+        {"wired in a scene",
+         {{"scenes/Main.json", "{ \"objects\": [ " + gate + ",\n { \"name\": \"Latch\", \"components\": [ " +
+                                   wired + " ] } ] }"}},
+         ""},
+        {"unset in a mechanism prefab, left to its placements",
+         {{"scenes/Main.json", "{ \"objects\": [] }"},
+          {"prefabs/Latch.json", "{ \"name\": \"Latch\",\n  \"components\": [ " + latch + " ] }"}},
+         ""},
+        {"a placement that wires what its prefab leaves",
+         {{"scenes/Main.json",
+           "{ \"objects\": [ " + gate +
+               ",\n { \"prefab\": \"prefabs/Latch.json\", \"overrides\": { \":TestLatch\": {"
+               " \"door\": \"@Gate\", \"onRelease\": [ { \"target\": \"@Gate\", \"method\":"
+               " \"Open\" } ] } } } ] }"},
+          {"prefabs/Latch.json", "{ \"name\": \"Latch\",\n  \"components\": [ " + latch + " ] }"}},
+         ""},
+        {"a placement that leaves it unset",
+         {{"scenes/Main.json",
+           "{ \"objects\": [ { \"name\": \"Room\", \"children\": [\n"
+           " { \"prefab\": \"prefabs/Latch.json\", \"name\": \"Latch_2\",\n"
+           "   \"overrides\": { \":TestLatch\": { \"onRelease\": [ { \"target\": \"@Room\","
+           " \"method\": \"SetActive\", \"arg\": false } ] } } } ] } ] }"},
+          {"prefabs/Latch.json", "{ \"name\": \"Latch\",\n  \"components\": [ " + latch + " ] }"}},
+         "prefabs/Latch.json:2: object 'Room/Latch_2': required field 'door' of TestLatch is not set"},
+        {"unset in a resource",
+         {{"scenes/Main.json", "{ \"objects\": [] }"},
+          {"resources/Popup/Latch.json", "{ \"name\": \"Latch\",\n  \"components\": [ " + latch + " ] }"}},
+         "resources/Popup/Latch.json:2: object 'Latch': required field 'door' of TestLatch is not set\n"
+         "resources/Popup/Latch.json:2: object 'Latch': required field 'onRelease' of TestLatch is not set"},
+    };
+    for (const Case& c : cases) {
+        TestWorld test;
+        const TempContent content(c.files);
+        content.Use();
+        const ContentReport report = CheckContent(test.world());
+        std::string text;
+        for (const LoadError& error : report.errors) {
+            if (error.message.find("required field") != std::string::npos) {
+                text += (text.empty() ? "" : "\n") + error.ToString();
+            }
+        }
+        EXPECT_EQ(text, c.expected) << c.name;
+        if (c.name == std::string("unset in a scene")) {
+            std::vector<LoadError> errors;
+            test.world().SetSceneSource(ContentSceneSource::Open(errors));
+            std::string error;
+            EXPECT_TRUE(test.world().LoadSceneNow(0, &error)) << "loading does not check them: " << error;
+        }
+    }
 }
 
 TEST(ContentCheck, TheRepositoryContentIsClean) {

@@ -49,6 +49,14 @@ class TestLamp : public Component {
     float intensity = 1.0f;
 };
 
+// A latch cannot work without its door and what it does on release.
+class TestLatch : public Behaviour {
+  public:
+    Ref<TestDoor> door;
+    EventList onRelease;
+    float delay = 0.0f;
+};
+
 inline const bool kTestTypesRegistered = [] {
     TypeRegistry::RegisterEnum<TestMode>("TestMode");
     TypeRegistry::RegisterStruct<TestHinge>("TestHinge", [](auto& type) {
@@ -72,6 +80,11 @@ inline const bool kTestTypesRegistered = [] {
         type.Method("SetSpeed", &TestDoor::SetSpeed);
         type.Method("SetMode", &TestDoor::SetMode);
         type.Method("Pair", &TestDoor::Pair);
+    });
+    TypeRegistry::Register<TestLatch, Behaviour>("TestLatch", [](auto& type) {
+        type.Field("door", &TestLatch::door, kRequired);
+        type.Field("onRelease", &TestLatch::onRelease, kRequired);
+        type.Field("delay", &TestLatch::delay);
     });
     TypeRegistry::Register<TestLamp, Component>(
         "TestLamp", [](auto& type) { type.Field("intensity", &TestLamp::intensity); });
