@@ -2,6 +2,7 @@
 
 namespace tollip::game {
 
+void RegisterButtonState();
 void RegisterDroneBase();
 void RegisterEventBus();
 void RegisterGamePlay();
@@ -17,6 +18,7 @@ void RegisterSingletons();
 void RegisterSoundControl();
 
 void RegisterCoreTypes() {
+    RegisterButtonState();
     RegisterDroneBase();
     RegisterEventBus();
     RegisterGamePlay();

@@ -7,7 +7,18 @@
 
 #include "engine/core/Math.h"
 
+namespace tollip {
+class Collider;
+class GameObject;
+struct Collision;
+}  // namespace tollip
+
 namespace tollip::game {
+
+// What entered a trigger or touched a collider, as tags are compared on it: the object carrying
+// the rigid body, else the collider's own object.
+const GameObject& EnteringBody(const Collider& other);
+const GameObject& EnteringBody(const Collision& collision);
 
 class Utils {
   public:

@@ -19,15 +19,6 @@
 #include "game/ui/Shop.h"
 
 namespace tollip::game {
-namespace {
-
-// A body is what enters: the object carrying the rigid body, else the collider's own object.
-const GameObject& EnteringBody(const Collider& other) {
-    const Rigidbody* body = other.attachedRigidbody();
-    return body != nullptr ? body->gameObject() : other.gameObject();
-}
-}  // namespace
-
 void Mission::Awake() {
     targets = needs;
 }

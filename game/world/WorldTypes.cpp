@@ -8,6 +8,7 @@ void RegisterDoors();
 void RegisterDrone();
 void RegisterMachines();
 void RegisterPowerLines();
+void RegisterStoryTriggers();
 
 void RegisterWorldTypes() {
     RegisterBreakables();
@@ -16,6 +17,7 @@ void RegisterWorldTypes() {
     RegisterDrone();
     RegisterMachines();
     RegisterPowerLines();
+    RegisterStoryTriggers();
 }
 
 }  // namespace tollip::game

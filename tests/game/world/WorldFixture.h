@@ -1,0 +1,80 @@
+#pragma once
+// What the world mechanism tests share: the player's test scene (real player, HUD, crosshair and a
+// counting sound control) plus small builders for buttons' models, targets and contacts.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/TouchCommands.h"
+#include "tests/game/player/PlayerFixture.h"
+
+namespace tollip::game::testing {
+
+// A target that counts the commands it is sent.
+class CountingTarget : public Behaviour, public ItouchButtonTop, public ItouchButtonDown {
+  public:
+    void TouchButtonTop() override { ++tops; }
+    void TouchButtonDown() override { ++downs; }
+    int tops = 0;
+    int downs = 0;
+};
+
+class WorldTest : public PlayerTest {
+  protected:
+    void SetUp() override { Build(); }
+
+    void Seconds(float seconds) { test.Seconds(seconds); }
+
+    // A model whose mesh renderer has `slots` materials, all one shared asset.
+    static GameObject* Model(const std::string& name, int slots = 1) {
+        GameObject* model = GameObject::Create(name);
+        auto* renderer = model->AddComponent<MeshRenderer>();
+        renderer->SetSharedMaterials(std::vector<MaterialRef>(static_cast<size_t>(slots), SharedMaterial()));
+        return model;
+    }
+    static MaterialRef SharedMaterial() {
+        static const MaterialRef shared = std::make_shared<Material>();
+        return shared;
+    }
+    static Color ColorOf(GameObject& model, int slot = 0) {
+        return model.GetComponent<MeshRenderer>()->sharedMaterials()[static_cast<size_t>(slot)]->color();
+    }
+
+    static CountingTarget* Target(const std::string& name = "Target") {
+        return GameObject::Create(name)->AddComponent<CountingTarget>();
+    }
+
+    // An animator holding one clip of `seconds` called `name`.
+    static Animator* AnimatorWith(GameObject& object, const std::string& name, float seconds) {
+        auto* animator = object.AddComponent<Animator>();
+        animator->clips.push_back(Clip(name, seconds));
+        return animator;
+    }
+    static ClipRef Clip(const std::string& name, float seconds) {
+        return std::make_shared<AnimationClip>(name, seconds, false);
+    }
+
+    // What a contact with `other` reports.
+    static Collision ContactWith(GameObject& other) {
+        Collision contact;
+        contact.gameObject = &other;
+        contact.transform = &other.transform();
+        contact.collider = other.GetComponent<Collider>();
+        return contact;
+    }
+    static GameObject* Tagged(const std::string& tag) {
+        GameObject* object = GameObject::Create(tag);
+        object->SetTag(tag);
+        object->AddComponent<BoxCollider>();
+        return object;
+    }
+    Collider& PlayerCollider() const { return *Body().GetComponent<Collider>(); }
+};
+
+}  // namespace tollip::game::testing
