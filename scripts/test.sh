@@ -12,3 +12,5 @@ if [ -x "build/$preset/bin/check_content" ]; then
   "build/$preset/bin/check_content" content
 fi
 ctest --preset "$preset" -j "$(nproc)"
+# Formatting of every source, clang-tidy on the lines this branch (or the last commit) changed.
+bash scripts/lint.sh "build/$preset"

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -114,11 +115,14 @@ Transform* Transform::GetChild(int index) const {
 }
 
 void Transform::DetachFromParent() {
+    // Listed exactly once where it hangs: twice would leave a dangling entry after a destroy.
     if (parent_ != nullptr) {
-        std::erase(parent_->children_, this);
+        [[maybe_unused]] const size_t erased = std::erase(parent_->children_, this);
+        assert(erased == 1);
         parent_ = nullptr;
     } else if (Scene* scene = gameObject().scene_) {
-        std::erase(scene->roots_, &gameObject());
+        [[maybe_unused]] const size_t erased = std::erase(scene->roots_, &gameObject());
+        assert(erased <= 1);
     }
 }
 

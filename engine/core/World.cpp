@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -165,6 +166,8 @@ void World::RemoveFrom(DispatchList& list, int& slot) {
     if (slot < 0) {
         return;
     }
+    // A slot pointing elsewhere would leave a dangling behaviour in the walk.
+    assert(static_cast<size_t>(slot) < list.items.size() && list.items[static_cast<size_t>(slot)] != nullptr);
     list.items[static_cast<size_t>(slot)] = nullptr;
     list.holes += 1;
     slot = -1;
@@ -196,6 +199,7 @@ void World::Walk(DispatchList& list, int Behaviour::*slot, Call call) {
             call(*behaviour);
         }
     }
+    assert(list.walking > 0);
     list.walking -= 1;
     Compact(list, slot);
 }
@@ -772,6 +776,8 @@ void World::ResumeRecord(CoroutineRecord& record) {
         record.finished = true;
         return;
     }
+    // Resuming a sequence from inside itself would resume a coroutine that is not suspended.
+    assert(!record.running);
     record.running = true;
     leaf.resume();
     record.running = false;

@@ -151,8 +151,8 @@ std::optional<std::string> BuildSettings::Get(std::string_view key, std::string*
         return fail(SettingsPath() + ": no setting '" + std::string(key) + "'");
     }
     if (!found->is_string()) {
-        return fail(SettingsPath() + ":" + std::to_string(state.document->LineOf(*found)) +
-                    ": setting '" + std::string(key) + "' is not a string");
+        return fail(SettingsPath() + ":" + std::to_string(state.document->LineOf(*found)) + ": setting '" +
+                    std::string(key) + "' is not a string");
     }
     return Checked(state, key, found->get<std::string>(), SettingsPath(), error);
 }

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
+#include <cassert>
+
 #include <algorithm>
 #include <cmath>
 
@@ -103,6 +105,7 @@ TweenHandle TweenManager::Create(TweenKind kind, Object* target, Transform* tran
         index = highWater_++;
     }
     TweenRecord& slot = Slot(index);
+    assert(slot.state == TweenState::kFree && "a free-list entry is a free slot");
     TweenExtras* const extras = slot.extras;
     const uint32_t generation = slot.generation;
     slot = TweenRecord{};
@@ -136,6 +139,8 @@ TweenRecord* TweenManager::Resolve(const TweenHandle& handle) const {
 
 void TweenManager::Release(uint32_t index) {
     TweenRecord& record = Slot(index);
+    // Freed twice, the slot would sit twice on the free list and serve two tweens at once.
+    assert(record.state != TweenState::kFree && liveCount_ > 0);
     record.state = TweenState::kFree;
     record.generation = record.generation + 1 == 0 ? 1 : record.generation + 1;
     --liveCount_;

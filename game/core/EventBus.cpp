@@ -74,19 +74,20 @@ void EventManager::Take(EventKey key, const void* listener, const MethodInfo* me
 }
 
 void EventManager::Listen(EventKey key, Object* listener, const MethodInfo* method) {
-    Add(key, {listener, Ref<Object>(listener), true, {}}, method);
+    Add(key, {listener, nullptr, Ref<Object>(listener), true, {}}, method);
 }
 
 void EventManager::Remove(EventKey key, Object* listener, const MethodInfo* method) {
     Take(key, listener, method);
 }
 
-void EventManager::ListenPlain(EventKey key, void* listener, const MethodInfo* method) {
-    Add(key, {listener, Ref<Object>(), false, {}}, method);
+void EventManager::ListenPlain(EventKey key, void* identity, ResolveListener resolve,
+                               const MethodInfo* method) {
+    Add(key, {identity, resolve, Ref<Object>(), false, {}}, method);
 }
 
-void EventManager::RemovePlain(EventKey key, void* listener, const MethodInfo* method) {
-    Take(key, listener, method);
+void EventManager::RemovePlain(EventKey key, void* identity, const MethodInfo* method) {
+    Take(key, identity, method);
 }
 
 bool EventManager::Push(EventKey key, const std::vector<Argument>& datas) {
@@ -103,7 +104,8 @@ bool EventManager::Push(EventKey key, const std::vector<Argument>& datas) {
                 break;
             }
             std::string error;
-            if (!method->call(entry.self, datas, error)) {
+            void* const self = entry.resolve != nullptr ? entry.resolve(entry.self) : entry.self;
+            if (!method->call(self, datas, error)) {
                 const std::string type = method->declaringType != nullptr ? method->declaringType->name : "";
                 Log::Error(std::string("event ") + KeyName(key) + ": " + type + "." + method->name +
                                " cannot take what was published (" + error + "); the publication stops",
@@ -119,13 +121,13 @@ std::vector<const MethodInfo*> EventManager::MethodsOf(EventKey key, const Objec
     return MethodsOf(key, static_cast<const void*>(listener));
 }
 
-std::vector<const MethodInfo*> EventManager::MethodsOf(EventKey key, const void* plainListener) const {
+std::vector<const MethodInfo*> EventManager::MethodsOf(EventKey key, const void* identity) const {
     for (const auto& [entryKey, listeners] : dic) {
         if (entryKey != key) {
             continue;
         }
         for (const ListenerEntry& entry : listeners) {
-            if (entry.self == plainListener) {
+            if (entry.self == identity) {
                 return entry.methods;
             }
         }
@@ -163,16 +165,18 @@ void UnregisterListeners(Object& object, const TypeInfo* type) {
 
 // The bus itself is a plain singleton but undescribed, so making it registers nothing and never
 // asks for the bus while it is being made.
-void RegisterPlainListeners(void* self, std::type_index type) {
-    ForEachAnnotatedMethod(TypeRegistry::Get().Find(type), [self](EventKey key, const MethodInfo* method) {
-        EventManager::Instance().ListenPlain(key, self, method);
-    });
+void RegisterPlainListeners(void* identity, ResolveListener resolve, std::type_index type) {
+    ForEachAnnotatedMethod(TypeRegistry::Get().Find(type),
+                           [identity, resolve](EventKey key, const MethodInfo* method) {
+                               EventManager::Instance().ListenPlain(key, identity, resolve, method);
+                           });
 }
 
-void UnregisterPlainListeners(void* self, std::type_index type) {
-    ForEachAnnotatedMethod(TypeRegistry::Get().Find(type), [self](EventKey key, const MethodInfo* method) {
-        EventManager::Instance().RemovePlain(key, self, method);
-    });
+void UnregisterPlainListeners(void* identity, std::type_index type) {
+    ForEachAnnotatedMethod(TypeRegistry::Get().Find(type),
+                           [identity](EventKey key, const MethodInfo* method) {
+                               EventManager::Instance().RemovePlain(key, identity, method);
+                           });
 }
 
 void EventBehaviour::OnEnable() {

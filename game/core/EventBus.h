@@ -56,10 +56,10 @@ class EventManager : public Singleton<EventManager> {
     // A behaviour's method. Once the behaviour's object is destroyed it is no longer called.
     void Listen(EventKey key, Object* listener, const MethodInfo* method);
     void Remove(EventKey key, Object* listener, const MethodInfo* method);
-    // A plain object's method (`listener` as the registry's calls take it); the object removes
-    // its methods before it goes away.
-    void ListenPlain(EventKey key, void* listener, const MethodInfo* method);
-    void RemovePlain(EventKey key, void* listener, const MethodInfo* method);
+    // A plain object's method; `resolve` turns `identity` into the object as the registry's calls
+    // take it. The object removes its methods before it goes away.
+    void ListenPlain(EventKey key, void* identity, ResolveListener resolve, const MethodInfo* method);
+    void RemovePlain(EventKey key, void* identity, const MethodInfo* method);
 
     // Calls every listening method of `key` with the elements of `datas` as its arguments, in
     // order of registration. A method that cannot take them stops the publication: it is logged,
@@ -69,12 +69,16 @@ class EventManager : public Singleton<EventManager> {
 
     // For inspection: the methods `listener` has registered for `key`, in order.
     std::vector<const MethodInfo*> MethodsOf(EventKey key, const Object* listener) const;
-    std::vector<const MethodInfo*> MethodsOf(EventKey key, const void* plainListener) const;
+    template <class Self>
+    std::vector<const MethodInfo*> MethodsOf(EventKey key, const EventClass<Self>& listener) const {
+        return MethodsOf(key, static_cast<const void*>(&listener));
+    }
 
   private:
     struct ListenerEntry {
-        void* self = nullptr;  // as MethodInfo::call takes it
-        Ref<Object> alive;     // behaviours only: null once destroyed
+        void* self = nullptr;  // the identity; as MethodInfo::call takes it unless resolved
+        ResolveListener resolve = nullptr;
+        Ref<Object> alive;  // behaviours only: null once destroyed
         bool isBehaviour = false;
         std::vector<const MethodInfo*> methods;
 
@@ -84,6 +88,7 @@ class EventManager : public Singleton<EventManager> {
 
     void Add(EventKey key, ListenerEntry listener, const MethodInfo* method);
     void Take(EventKey key, const void* listener, const MethodInfo* method);
+    std::vector<const MethodInfo*> MethodsOf(EventKey key, const void* identity) const;
     Listeners* Find(EventKey key);
 
     // Ordered by first registration, as insertion order matters to publishing.

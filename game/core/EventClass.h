@@ -8,21 +8,28 @@
 
 namespace tollip::game {
 
+// Turns the listener's identity into the object its methods are called on.
+using ResolveListener = void* (*)(void* identity);
+
 // The walk over a plain class's type description, adding (or removing) each annotated method
-// of `self` on the bus.
-void RegisterPlainListeners(void* self, std::type_index type);
-void UnregisterPlainListeners(void* self, std::type_index type);
+// of the listener known as `identity` on the bus.
+void RegisterPlainListeners(void* identity, ResolveListener resolve, std::type_index type);
+void UnregisterPlainListeners(void* identity, std::type_index type);
 
 template <class Self>
 class EventClass {
   public:
     EventClass(const EventClass& /*other*/) : EventClass() {}
     EventClass& operator=(const EventClass& /*other*/) { return *this; }  // registrations stay
-    virtual ~EventClass() { UnregisterPlainListeners(static_cast<Self*>(this), typeid(Self)); }
+    virtual ~EventClass() { UnregisterPlainListeners(this, typeid(Self)); }
 
   protected:
-    // Only the pointer is kept here: the bus calls nothing before the object is built.
-    EventClass() { RegisterPlainListeners(static_cast<Self*>(this), typeid(Self)); }
+    // While this base is being built (or destroyed) the object is no Self yet (or any more), so
+    // the bus knows it by this base and turns it into a Self only when it publishes.
+    EventClass() { RegisterPlainListeners(this, &Resolve, typeid(Self)); }
+
+  private:
+    static void* Resolve(void* identity) { return static_cast<Self*>(static_cast<EventClass*>(identity)); }
 };
 
 }  // namespace tollip::game

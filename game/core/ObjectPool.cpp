@@ -1,5 +1,7 @@
 #include "game/core/ObjectPool.h"
 
+#include <cassert>
+
 #include <algorithm>
 #include <atomic>
 
@@ -70,6 +72,8 @@ void Pool::Return(GameObject& go) {
         return;
     }
     actives.erase(out);
+    // A clone lent twice at once would be handed to two callers.
+    assert(std::find(deactives.begin(), deactives.end(), &go) == deactives.end());
     deactives.emplace_back(&go);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/internal/BulletWorld.h"
 
+#include <cassert>
+
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include <algorithm>
@@ -293,6 +295,8 @@ void BulletWorld::AddBody(Rigidbody& rigidbody) {
     if (rigidbody.record_ != nullptr) {
         return;
     }
+    assert(std::none_of(bodies_.begin(), bodies_.end(),
+                        [&rigidbody](const auto& body) { return body->rigidbody == &rigidbody; }));
     auto record = std::make_unique<BodyRecord>();
     record->kind = Owner::Kind::kBody;
     record->rigidbody = &rigidbody;
@@ -349,7 +353,9 @@ void BulletWorld::RemoveBody(Rigidbody& rigidbody) {
         part->body = nullptr;
         part->object.reset();
     }
-    std::erase_if(bodies_, [record](const auto& body) { return body.get() == record; });
+    [[maybe_unused]] const size_t erased =
+        std::erase_if(bodies_, [record](const auto& body) { return body.get() == record; });
+    assert(erased == 1 && "a body's record is owned by exactly one entry");
     for (ColliderRecord* part : released) {
         Attach(*part);
     }

@@ -90,7 +90,7 @@ TEST(EventBus, PlainListenerHearsEveryArgumentFromConstructionToDestruction) {
         EXPECT_FLOAT_EQ(ledger.weight, 0.5f);
 
         const Ledger copy = ledger;  // a copy listens on its own
-        EXPECT_EQ(EventManager::Instance().MethodsOf(EventKey::Endgame, &copy).size(), 1u);
+        EXPECT_EQ(EventManager::Instance().MethodsOf(EventKey::Endgame, copy).size(), 1u);
     }
     // Both have gone: publishing again reaches nobody and touches no freed memory.
     EXPECT_TRUE(EventManager::Instance().Push(EventKey::Endgame,

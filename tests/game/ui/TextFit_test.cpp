@@ -19,9 +19,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiFonts.h"
-#include "game/ui/Menu.h"
 #include "game/core/SceneData.h"
 #include "game/ui/CanvasScalerFitter.h"
+#include "game/ui/Menu.h"
 #include "tests/support/TestWorld.h"
 
 namespace tollip::game {
