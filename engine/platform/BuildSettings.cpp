@@ -171,9 +171,10 @@ std::vector<LoadError> BuildSettings::CheckFile() {
                                 "setting '" + member.key() + "' is not a string"});
         }
     }
-    for (const std::string_view key : {build_setting::kAppOpenAdUnitId, build_setting::kMediationAppKey,
-                                       build_setting::kMediationNetworkName, build_setting::kPackageId,
-                                       build_setting::kStorePageAddress}) {
+    for (const std::string_view key :
+         {build_setting::kAppOpenAdUnitId, build_setting::kMediationAppKey,
+          build_setting::kMediationNetworkName, build_setting::kPackageId, build_setting::kStorePageAddress,
+          build_setting::kStoreKey, build_setting::kRemoveAdsProductId, build_setting::kBuyItemProductId}) {
         if (!values.contains(std::string(key))) {
             problems.push_back({kFileName, 1, "", "no setting '" + std::string(key) + "'"});
         }

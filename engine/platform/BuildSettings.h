@@ -26,6 +26,10 @@ inline constexpr std::string_view kMediationNetworkName = "mediation_network_nam
 inline constexpr std::string_view kPackageId = "package_id";
 // The store's app-details page; the game appends "?id=" and the package id.
 inline constexpr std::string_view kStorePageAddress = "store_page_address";
+// The in-app store: this game's key (never logged) and the ids of the two products it sells.
+inline constexpr std::string_view kStoreKey = "store_key";
+inline constexpr std::string_view kRemoveAdsProductId = "iap_remove_ads_id";
+inline constexpr std::string_view kBuyItemProductId = "iap_buy_item_id";
 }  // namespace build_setting
 
 inline constexpr std::string_view kPlaceholderPrefix = "PLACEHOLDER";

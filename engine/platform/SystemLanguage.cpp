@@ -31,6 +31,7 @@ constexpr std::array kLanguages{
     LanguageEntry{SystemLanguage::kTurkish, "Turkish", "tr"},
     LanguageEntry{SystemLanguage::kVietnamese, "Vietnamese", "vi"},
     LanguageEntry{SystemLanguage::kHindi, "Hindi", "hi"},
+    LanguageEntry{SystemLanguage::kGreek, "Greek", "el"},
 };
 
 std::string Lowered(std::string_view text) {

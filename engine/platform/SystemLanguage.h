@@ -24,6 +24,7 @@ enum class SystemLanguage {
     kTurkish,
     kVietnamese,
     kHindi,
+    kGreek,
 };
 
 // "English", "ChineseSimplified", ... ("Unknown" for kUnknown).

@@ -4,6 +4,7 @@
 // JSON line to <data dir>/events.jsonl:
 //   {"sdk":"analytics","name":"level 3 rw at hint","params":{"3":"3"}}
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,16 @@ class EventJournal {
     bool Contains(const std::string& name) const;
     void Clear() { events_.clear(); }
 
+    // The events of one SDK that earlier runs left in the file, in the order written. Lines that
+    // are not events are skipped; a missing file reads as none, an unreadable one is logged.
+    std::vector<JournalEvent> ReadEarlier(const std::string& sdk) const;
+
     static nlohmann::ordered_json ToJson(const JournalEvent& event);
 
   private:
     std::vector<JournalEvent> events_;
     std::string path_;
+    size_t eventsBeforeThisRun_ = 0;  // this run's own lines are not "earlier"
     bool reportedFailure_ = false;
 };
 

@@ -24,6 +24,8 @@ SdkSystem::SdkSystem() {
     appOpen_ = std::make_unique<SimulatedAppOpenAds>(queue_, adScreen_, options.adsProfile);
     analytics_ = std::make_unique<SimulatedAnalytics>(queue_, journal_);
     attribution_ = std::make_unique<SimulatedAttribution>(journal_);
+    messaging_ = std::make_unique<SimulatedCloudMessaging>(queue_);
+    store_ = std::make_unique<SimulatedStore>(queue_, journal_);
 }
 
 SdkSystem::~SdkSystem() = default;
@@ -43,6 +45,25 @@ SimulatedAnalytics* SdkSystem::simulatedAnalytics() const {
 }
 SimulatedAttribution* SdkSystem::simulatedAttribution() const {
     return dynamic_cast<SimulatedAttribution*>(attribution_.get());
+}
+
+SimulatedCloudMessaging* SdkSystem::simulatedMessaging() const {
+    return dynamic_cast<SimulatedCloudMessaging*>(messaging_.get());
+}
+
+SimulatedStore* SdkSystem::simulatedStore() const {
+    return dynamic_cast<SimulatedStore*>(store_.get());
+}
+
+bool SdkSystem::SetStoreOutcome(std::string_view outcome, std::string* error) {
+    const std::optional<StoreOutcome> parsed = ParseStoreOutcome(outcome, error);
+    if (!parsed) {
+        return false;
+    }
+    if (SimulatedStore* simulated = simulatedStore()) {
+        simulated->SetOutcome(*parsed);
+    }
+    return true;
 }
 
 bool SdkSystem::SetAdsState(std::string_view state, std::string* error) {

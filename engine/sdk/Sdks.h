@@ -1,6 +1,7 @@
 #pragma once
-// The SDKs of one run, owned by the world's SdkSystem: ad mediation, app-open ads, analytics
-// and attribution, their main-thread callback queue and the one full-screen ad slot.
+// The SDKs of one run, owned by the world's SdkSystem: ad mediation, app-open ads, analytics,
+// attribution, cloud messaging and the in-app store, their main-thread callback queue and the one full-screen
+// ad slot.
 //
 // Each frame, before the behaviours' Update, the system drains the queue (delivering every SDK
 // result that is due) and advances the ad on screen. Game code reaches the SDKs through
@@ -21,7 +22,9 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/AppOpenAds.h"
 #include "engine/sdk/CallbackQueue.h"
+#include "engine/sdk/CloudMessaging.h"
 #include "engine/sdk/EventJournal.h"
+#include "engine/sdk/Store.h"
 
 namespace tollip::sdk {
 
@@ -47,21 +50,29 @@ class SdkSystem final : public WorldSystem {
     AppOpenAdSdk& appOpen() const { return *appOpen_; }
     AnalyticsSdk& analytics() const { return *analytics_; }
     AttributionSdk& attribution() const { return *attribution_; }
+    CloudMessagingSdk& messaging() const { return *messaging_; }
+    StoreSdk& store() const { return *store_; }
 
     // The simulated ones, when they are the ones installed; null after a replacement.
     SimulatedAdMediation* simulatedMediation() const;
     SimulatedAppOpenAds* simulatedAppOpen() const;
     SimulatedAnalytics* simulatedAnalytics() const;
     SimulatedAttribution* simulatedAttribution() const;
+    SimulatedCloudMessaging* simulatedMessaging() const;
+    SimulatedStore* simulatedStore() const;
 
     void SetMediation(std::unique_ptr<AdMediationSdk> sdk) { mediation_ = std::move(sdk); }
     void SetAppOpen(std::unique_ptr<AppOpenAdSdk> sdk) { appOpen_ = std::move(sdk); }
     void SetAnalytics(std::unique_ptr<AnalyticsSdk> sdk) { analytics_ = std::move(sdk); }
     void SetAttribution(std::unique_ptr<AttributionSdk> sdk) { attribution_ = std::move(sdk); }
+    void SetMessaging(std::unique_ptr<CloudMessagingSdk> sdk) { messaging_ = std::move(sdk); }
+    void SetStore(std::unique_ptr<StoreSdk> sdk) { store_ = std::move(sdk); }
 
     // `ads STATE`: changes how the simulated ad networks behave from now on. False (with the
     // reason) for an unknown state.
     bool SetAdsState(std::string_view state, std::string* error = nullptr);
+    // `store OUTCOME`: how the simulated store answers the purchases that follow.
+    bool SetStoreOutcome(std::string_view outcome, std::string* error = nullptr);
 
     CallbackQueue& queue() { return queue_; }
     AdScreen& adScreen() { return adScreen_; }
@@ -79,6 +90,8 @@ class SdkSystem final : public WorldSystem {
     std::unique_ptr<AppOpenAdSdk> appOpen_;
     std::unique_ptr<AnalyticsSdk> analytics_;
     std::unique_ptr<AttributionSdk> attribution_;
+    std::unique_ptr<CloudMessagingSdk> messaging_;
+    std::unique_ptr<StoreSdk> store_;
 };
 
 }  // namespace tollip::sdk

@@ -4,12 +4,14 @@ namespace tollip::game {
 
 void RegisterAdPanel();
 void RegisterAdsAdapter();
+void RegisterFireBaseRemote();
 void RegisterKIVMediation();
 void RegisterPopupGDPR();
 
 void RegisterServicesTypes() {
     RegisterAdPanel();
     RegisterAdsAdapter();
+    RegisterFireBaseRemote();
     RegisterKIVMediation();
     RegisterPopupGDPR();
 }

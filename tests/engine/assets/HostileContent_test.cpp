@@ -119,7 +119,8 @@ TEST_F(HostileContentTest, LayersAndTheBuildListStopAtTwoHundredErrorsEachWithIt
 TEST_F(HostileContentTest, TheCheckRefusesABuildListOrSettingsTheGameCannotStartWith) {
     const std::string goodSettings =
         "{\"app_open_ad_unit_id\": \"a\", \"mediation_app_key\": \"k\", \"mediation_network_name\": \"n\",\n"
-        "\"package_id\": \"p\", \"store_page_address\": \"s\"}";
+        "\"package_id\": \"p\", \"store_page_address\": \"s\", \"store_key\": \"t\",\n"
+        "\"iap_remove_ads_id\": \"r\", \"iap_buy_item_id\": \"b\"}";
     const std::string twoScenes = "{\"scenes\": [\"scenes/A.json\", \"scenes/B.json\"]}";
     const struct {
         const char* name;

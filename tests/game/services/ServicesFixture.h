@@ -70,7 +70,8 @@ class ServicesTest : public ::testing::Test {
         std::filesystem::copy_file(repository / "layers.json", contentDir_ / "layers.json");
         std::ofstream(contentDir_ / "build_settings.json")
             << R"({ "mediation_app_key": "987654321", "mediation_network_name": "ironSource",)"
-            << R"( "app_open_ad_unit_id": "test-app-open-unit" })";
+            << R"( "app_open_ad_unit_id": "test-app-open-unit", "store_key": "test-store-key",)"
+            << R"( "iap_remove_ads_id": "test.remove.ads", "iap_buy_item_id": "test.buyitem3" })";
         EXPECT_TRUE(Assets::SetContentRoot(contentDir_.string()));
         // Every key missing, as on a fresh installation.
         PlayerPrefs::UseInMemory();
