@@ -229,7 +229,7 @@ void RegisterButtons() {
         type.Field("stateButtonTop", &ButtonTop::stateButtonTop);
         type.Field("objectOfButtonTop", &ButtonTop::objectOfButtonTop);
         type.Field("colors", &ButtonTop::colors);
-        type.Field("CentralButtonObj", &ButtonTop::CentralButtonObj);
+        type.Field("CentralButtonObj", &ButtonTop::CentralButtonObj, kRequired);
         type.Field("borderObj", &ButtonTop::borderObj);
         type.Field("onTurnOn", &ButtonTop::onTurnOn);
         type.Method("SetState", &ButtonTop::SetState);
@@ -243,7 +243,7 @@ void RegisterButtons() {
         type.Field("colors", &ButtonDown::colors);
         type.Field("card_colors", &ButtonDown::card_colors);
         type.Field("card_anim", &ButtonDown::card_anim);
-        type.Field("ButtonObj", &ButtonDown::ButtonObj);
+        type.Field("ButtonObj", &ButtonDown::ButtonObj, kRequired);
         type.Method("IsPickUp", &ButtonDown::IsPickUp);
         type.Method("SetState", &ButtonDown::SetState);
     });
@@ -251,30 +251,30 @@ void RegisterButtons() {
         type.Field("stateButtonTop", &ButtonDown2::stateButtonTop);
         type.Field("objectOfButtonTop", &ButtonDown2::objectOfButtonTop);
         type.Field("colors", &ButtonDown2::colors);
-        type.Field("CentralButtonObj", &ButtonDown2::CentralButtonObj);
+        type.Field("CentralButtonObj", &ButtonDown2::CentralButtonObj, kRequired);
         type.Field("onPickUp", &ButtonDown2::onPickUp);
         type.Method("IsPickUp", &ButtonDown2::IsPickUp);
         type.Method("SetState", &ButtonDown2::SetState);
         type.Method("TriggerOn", &ButtonDown2::TriggerOn);
     });
     TypeRegistry::Register<Switch, ButtonDown2>("Switch", [](auto& type) {
-        type.Field("animator", &Switch::animator);
-        type.Field("on", &Switch::on);
+        type.Field("animator", &Switch::animator, kRequired);
+        type.Field("on", &Switch::on, kRequired);
     });
     TypeRegistry::Register<SwitchBtnController>("SwitchBtnController", [](auto& type) {
         type.Field("switches", &SwitchBtnController::switches);
-        type.Field("mission", &SwitchBtnController::mission);
+        type.Field("mission", &SwitchBtnController::mission, kRequired);
         type.Method("CheckSwitch", &SwitchBtnController::CheckSwitch);
     });
     TypeRegistry::Register<ButtonOnGround>("ButtonOnGround", [](auto& type) {
-        type.Field("ButtonObj", &ButtonOnGround::ButtonObj);
+        type.Field("ButtonObj", &ButtonOnGround::ButtonObj, kRequired);
         type.Field("buttonTop", &ButtonOnGround::buttonTop);
         type.Method("TouchButtonTop", &ButtonOnGround::TouchButtonTop);
     });
     TypeRegistry::Register<TriggerButtonFly>("TriggerButtonFly", [](auto&) {});
     TypeRegistry::Register<ButtonFly>("ButtonFly", [](auto& type) {
-        type.Field("p1", &ButtonFly::p1);
-        type.Field("p2", &ButtonFly::p2);
+        type.Field("p1", &ButtonFly::p1, kRequired);
+        type.Field("p2", &ButtonFly::p2, kRequired);
         type.Field("onComplete", &ButtonFly::onComplete);
     });
     TypeRegistry::Register<ButtonCollider>(

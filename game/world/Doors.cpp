@@ -187,20 +187,20 @@ void RegisterDoors() {
         type.Method("TouchButtonDown", &Door::TouchButtonDown);
     });
     TypeRegistry::Register<SingleDoor, Door>("SingleDoor", [](auto& type) {
-        type.Field("door", &SingleDoor::door);
+        type.Field("door", &SingleDoor::door, kRequired);
         type.Field("disOpen", &SingleDoor::disOpen);
         type.Field("angle", &SingleDoor::angle);
     });
     TypeRegistry::Register<DoubleDoors, Door>("DoubleDoors", [](auto& type) {
         type.Field("left", &DoubleDoors::left);
         type.Field("right", &DoubleDoors::right);
-        type.Field("animator", &DoubleDoors::animator);
-        type.Field("openDoor", &DoubleDoors::openDoor);
+        type.Field("animator", &DoubleDoors::animator, kRequired);
+        type.Field("openDoor", &DoubleDoors::openDoor, kRequired);
         type.Field("closeDoor", &DoubleDoors::closeDoor);
         type.Field("rotateDoor", &DoubleDoors::rotateDoor);
     });
     TypeRegistry::Register<Cabinet>("Cabinet", [](auto& type) {
-        type.Field("singleDoorObj", &Cabinet::singleDoorObj);
+        type.Field("singleDoorObj", &Cabinet::singleDoorObj, kRequired);
         type.Method("TouchButtonTop", &Cabinet::TouchButtonTop);
         type.Method("IsPickUp", &Cabinet::IsPickUp);
     });

@@ -48,7 +48,7 @@ void RegisterStoryTriggers() {
         type.Field("objectOpen", &CheckTrigger::objectOpen);
     });
     TypeRegistry::Register<CheckTriggerEndgame>("CheckTriggerEndgame", [](auto& type) {
-        type.Field("objectOpen", &CheckTriggerEndgame::objectOpen);
+        type.Field("objectOpen", &CheckTriggerEndgame::objectOpen, kRequired);
     });
     TypeRegistry::Register<Trailer>("Trailer", [](auto& type) {
         type.Method("StartTrailer", &Trailer::StartTrailer);

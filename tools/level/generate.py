@@ -6,6 +6,7 @@
   content/prefabs/mechanisms/*.json   the mechanisms rooms place (mechanisms.py)
   content/materials/Level*.json       the level's materials (materials.py)
   content/clips/notify_pop.json       the notice line popping in
+  content/clips/<name>.json           the mechanisms' clips (materials.py)
 
 Run from anywhere:  python3 tools/level/generate.py          (writes the files)
                     python3 tools/level/generate.py --check  (fails naming every file that
@@ -50,6 +51,8 @@ def outputs():
     for name, data in materials.MATERIALS.items():
         add("content/materials/%s.json" % name, "materials.py", "A material of the toy factory.", data)
     add("content/clips/notify_pop.json", "materials.py", "The notice line popping in.", materials.NOTIFY_CLIP)
+    for name, data in materials.MECHANISM_CLIPS.items():
+        add("content/clips/%s.json" % name, "materials.py", "A clip of the level's mechanisms.", data)
     return files
 
 

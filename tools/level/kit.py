@@ -131,6 +131,13 @@ def door(name, z, x0, x1, inward, closed):
                  [x1 - x0, WALL_HEIGHT, HALF_WALL], active=closed)
 
 
+def shutter(name, z, x0, x1, inward):
+    """A shutter door (the "Shutter" mechanism) in the room's half of the wall line z, filling the
+    opening x0..x1; `open_door` of it slides it up and it is gone."""
+    return place("Shutter", name, [(x0 + x1) / 2, WALL_HEIGHT / 2, z + inward * HALF_WALL / 2],
+                 [x1 - x0, WALL_HEIGHT, HALF_WALL])
+
+
 def lamp(name, position, color=None, intensity=None, light_range=None):
     light = {}
     if color is not None:
@@ -149,6 +156,10 @@ def call(target, method, arg=None):
     return event
 
 
+def open_door(path):
+    return call(path + ":Door", "OpenDoor")
+
+
 def hide(path):
     return call(path, "SetActive", False)
 
@@ -157,13 +168,14 @@ def show(path):
     return call(path, "SetActive", True)
 
 
-def mission(mission_id, position, size, needs, infos, on_trigger=None, on_complete=None):
+def mission(mission_id, position, size, needs, infos, on_trigger=None, on_complete=None, steps=0):
     """A mission's trigger volume. It faces back along the way (turned half round), so a restored
     player, who faces a volume's backward direction, looks on into the level. Its completion leaves
-    the last tutorial step showing until the next mission's first step replaces it."""
+    the last tutorial step showing until the next mission's first step replaces it. A mission done
+by actions (levers, say) needs nothing and has `steps` flags that its mechanisms set."""
     component = {"type": "Mission", "id": mission_id, "decor": "@Decor_%d" % mission_id, "needs": needs,
                  "infos": [{"content": term, "sprite": sprite} for term, sprite in infos],
-                 "show_count_target": True, "processMisson": [], "onComplete": on_complete or []}
+                 "show_count_target": True, "processMisson": [False] * steps, "onComplete": on_complete or []}
     if on_trigger:
         component["onTrigger"] = on_trigger
     return {"name": "Mission_%d" % mission_id, "transform": {"position": position, "rotation": [0, 180, 0]},

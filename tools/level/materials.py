@@ -1,4 +1,4 @@
-"""The level's materials and the in-game canvas's notice clip."""
+"""The level's materials, the in-game canvas's notice clip and the mechanisms' clips."""
 
 MATERIALS = {
     "LevelFloor": {"color": "#3A3530"},
@@ -12,6 +12,8 @@ MATERIALS = {
     "LevelCardBlue": {"color": "#2F6BFF", "emission": [0.05, 0.1, 0.4, 1]},
     "LevelDrone": {"color": "#E6E6E6", "emission": [0.1, 0.2, 0.3, 1]},
     "LevelCreature": {"color": "#2A1A1A"},
+    # A lamp a button recolours to show its state: white under a faint glow of its own.
+    "LevelIndicator": {"color": "#FFFFFF", "emission": [0.25, 0.25, 0.25, 1]},
 }
 
 NOTIFY_CLIP = {
@@ -22,4 +24,21 @@ NOTIFY_CLIP = {
         {"path": "", "property": "scale.x", "keys": [[0, 0.85], [0.15, 1.05], [0.25, 1]]},
         {"path": "", "property": "scale.y", "keys": [[0, 0.85], [0.15, 1.05], [0.25, 1]]},
     ],
+}
+
+
+def _clip(name, length, curves):
+    return {"name": name, "length": length, "loop": False,
+            "curves": [{"path": path, "property": prop, "keys": keys} for path, prop, keys in curves]}
+
+
+# The mechanisms' clips, written as content/clips/<name>.json. An animator plays its first clip when
+# enabled, so each mechanism's resting pose comes first.
+MECHANISM_CLIPS = {
+    # The card slides up into the reader's slot.
+    "card_rest": _clip("card_rest", 0.1, [("Cards", "position.y", [[0, -0.12]])]),
+    "card_open_door": _clip("card_open_door", 0.6, [("Cards", "position.y", [[0, -0.12], [0.6, 0.06]])]),
+    # A lever thrown from up (30 degrees) to down (-40 degrees).
+    "switch_off": _clip("switch_off", 0.1, [("Lever/Handle", "rotation.x", [[0, 30]])]),
+    "switch_on": _clip("switch_on", 0.8, [("Lever/Handle", "rotation.x", [[0, 30], [0.8, -40]])]),
 }

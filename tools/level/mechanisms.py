@@ -26,6 +26,41 @@ def _model(kit_name, position=None, rotation=None, scale=None):
     return model
 
 
+# The colours a card reader shows per ButtonColor (blue, gold, orange, green: open) and a lever's lamp
+# per state (locked, armed, thrown).
+CARD_COLORS = ["#2F6BFF", "#FFC21A", "#FF7A1A", "#38E05A"]
+LEVER_COLORS = ["#303030", "#E03A2A", "#38E05A"]
+CARD_MATERIALS = ["KitCardBlue", "KitCardYellow", "KitCardOrange", "KitCardPurple"]
+
+
+def _card_reader():
+    cards = [{"name": name, "active": False, "transform": {"position": [0, 0, 0], "scale": [0.1, 0.14, 0.01]},
+              "components": [_mesh("Cube", material)]}
+             for name, material in zip(["Blue", "Gold", "Orange", "Green"], CARD_MATERIALS)]
+    return {"name": "CardReader",
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.8, 1.2, 0.3], "center": [0, 0, -0.1]},
+                           {"type": "Animator", "clips": ["clips/card_rest.json", "clips/card_open_door.json"]},
+                           {"type": "ButtonDown", "buttonColor": "blue", "colors": CARD_COLORS,
+                            "ButtonObj": "@Reader/Light", "ObjectOfThisButton": None,
+                            "card_colors": ["@Cards/%s" % c["name"] for c in cards], "card_anim": "@:Animator"}],
+            "children": [{"prefab": "prefabs/kit/ButtonCard.json", "name": "Reader",
+                          "overrides": {"Light:MeshRenderer": {"materials": ["LevelIndicator"]}}},
+                         {"name": "Cards", "transform": {"position": [0, -0.12, -0.075]}, "children": cards}]}
+
+
+def _lever():
+    return {"name": "LeverSwitch",
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.6, 1.0, 0.35], "center": [0, 0.1, -0.1]},
+                           {"type": "Animator", "clips": ["clips/switch_off.json", "clips/switch_on.json"]},
+                           {"type": "Switch", "stateButtonTop": "StateOff", "colors": LEVER_COLORS,
+                            "CentralButtonObj": "@Lamp", "animator": "@:Animator", "on": "clips/switch_on.json"}],
+            "children": [{"prefab": "prefabs/kit/Lever.json", "name": "Lever"},
+                         # The lamp's second material shows the lever's state.
+                         {"name": "Lamp", "transform": {"position": [0, 0.32, -0.04], "scale": [0.12, 0.08, 0.06]},
+                          "components": [{"type": "MeshRenderer", "mesh": "Cube",
+                                          "materials": ["KitMetalDark", "LevelIndicator"]}]}]}
+
+
 MECHANISMS = {
     "Door": ("A door panel of riveted steel, sized by its placement to fill its opening (its texture\n"
              "keeps its size in metres). Open is switched off; a completion or an entry that shuts the way\n"
@@ -59,6 +94,24 @@ MECHANISMS = {
                   "components": [{"type": "CapsuleCollider", "radius": 0.9, "height": 2},
                                  {"type": "Enemy", "player": None, "animator": "@Model:Animator"}],
                   "children": [_model("CreaturePlush", position=[0, -1, 0], rotation=[0, 90, 0])]}),
+    "Shutter": ("A shutter door, sized by its placement to fill its opening: its blocking collider on the\n"
+                "placement, its slatted leaf sliding up into the wall in 1.5 s when it is opened, after\n"
+                "which the door is gone.",
+                {"name": "Shutter", "tag": "Door",
+                 "components": [{"type": "BoxCollider"},
+                                {"type": "SingleDoor", "typeOpenDoor": "Move", "door": "@Leaf",
+                                 "disOpen": [0, 0.95, 0], "onComplete": []}],
+                 "children": [{"name": "Leaf", "components": [_mesh("Cube", "KitMetal")],
+                               "children": [{"name": "Stripe",
+                                             "transform": {"position": [0, -0.45, 0], "scale": [1, 0.06, 1.2]},
+                                             "components": [_mesh("Cube", "KitHazard")]}]}]}),
+    "CardReader": ("A key-card reader on a wall, pressed with the hand button while the card of its colour\n"
+                   "is held: it turns green, the card slides into its slot and `ButtonDown.ObjectOfThisButton`\n"
+                   "(set by the room) is opened. `ButtonDown.buttonColor` is its card.",
+                   _card_reader()),
+    "LeverSwitch": ("A wall lever of a bank, thrown with the hand button; it counts as thrown when its throw\n"
+                    "has played out. Its `SwitchBtnController` is on its parent, the bank.",
+                    _lever()),
     "Drone": ("The level's drone, hidden until the blue card or the drone bay reveals it.",
               {"name": "Drone", "tag": "Drone", "active": False,
                "components": [{"type": "BoxCollider", "size": [0.6, 0.25, 0.6]}, {"type": "Drone"}],

@@ -1,8 +1,8 @@
 """Mission 1, the play school corridor: 4 wide and 16 long, ending in a cross. The blue card lies
 in the west arm's far corner, a creature waits in the east arm, the drone bay lies ahead behind a
-door the card's mission opens."""
+shutter that the card opens at its reader."""
 
-from kit import Room, box_room, door, lamp, mission, hide, piece, place, show
+from kit import Room, box_room, door, lamp, mission, piece, place, shutter, show
 
 
 def scenery():
@@ -26,7 +26,11 @@ def decor():
                      wall_material="KitWallPaintPink")
     return {"name": "Decor_1", "children": corridor + cross + scenery() + [
         door("BackDoor_1", 0, -1.5, 1.5, +1, closed=False),
-        door("Wall_1", 20, -2, 2, -1, closed=True),
+        shutter("Door_1", 20, -2, 2, -1),
+        # The blue card's reader beside the door opens it; it hangs at eye height west of the door,
+        # away from the creature, so the player presses it looking straight ahead.
+        place("CardReader", "CardReader", [-2.7, 1.6, 19.8],
+              overrides={":ButtonDown": {"ObjectOfThisButton": "@Decor_1/Door_1"}}),
         lamp("LampNear", [0, 3.4, 4], intensity=0.9),
         lamp("LampCross", [0, 3.4, 18], intensity=0.9),
         place("Creature", "Creature", [4.8, 1, 18.8]),
@@ -37,7 +41,7 @@ def decor():
 ROOM = Room(
     "Corridor", 1,
     [mission(1, [0, 1.5, 3], [3.8, 3, 4], ["@Decor_1/BlueCard"],
-             [("m1_find_card", 1), ("m1_go_on", -1)], on_complete=[hide("@Decor_1/Wall_1")]),
+             [("m1_find_card", 1), ("m1_go_on", -1)]),
      decor()],
     exit=[0, 0, 20], back_door="Decor_1/BackDoor_1", footprint=(-6, 6, 0, 20),
     # The creature chases the player, and the blue card reveals the drone.

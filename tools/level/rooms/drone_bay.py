@@ -1,7 +1,7 @@
 """Mission 2, the drone bay: 12 x 12; the drone waits on a shelf by the west wall, and the HUD
 teaches calling it once it is taken."""
 
-from kit import Room, box_room, door, lamp, mission, hide, piece, show, place
+from kit import Room, box_room, door, lamp, mission, open_door, piece, show, place, shutter
 
 
 def scenery():
@@ -25,7 +25,7 @@ def decor():
     return {"name": "Decor_2", "children": box_room("", -6, 6, 0, 12, south=[(-2, 2)], north=[(-1.5, 1.5)],
                                                      wall_material="KitWallPaintBlue") + scenery() + [
         door("BackDoor_2", 0, -2, 2, +1, closed=False),
-        door("Wall_2", 12, -1.5, 1.5, -1, closed=True),
+        shutter("Door_2", 12, -1.5, 1.5, -1),
         place("Crate", "DroneShelf", [-5.2, 0.725, 6], [1.2, 1.45, 1.6]),
         lamp("Lamp", [0, 3.4, 6]),
     ]}
@@ -38,7 +38,7 @@ ROOM = Room(
     # The drone shows on entry too, so an attempt restored here finds it without the card.
     [mission(2, [0, 1.5, 2.5], [11.6, 3, 4], ["@Drone"],
              [("m2_take_drone", 2), ("m2_go_on", -1)], on_trigger=[show("@Drone")],
-             on_complete=[hide("@Decor_2/Wall_2")]),
+             on_complete=[open_door("@Decor_2/Door_2")]),
      decor(),
      place("Drone", "Drone", [-5.2, 1.575, 6])],
     exit=[0, 0, 12], back_door="Decor_2/BackDoor_2", footprint=(-6, 6, 0, 12),

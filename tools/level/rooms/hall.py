@@ -2,7 +2,7 @@
 attempt starts, the way on through a door in its north wall. The player learns to walk and look
 and picks up the drone's remote from a crate in the far corner."""
 
-from kit import Room, block, box_room, door, lamp, mission, hide, piece, place
+from kit import Room, block, box_room, lamp, mission, open_door, piece, place, shutter
 
 
 def scenery():
@@ -30,7 +30,7 @@ def decor():
     return {"name": "Decor_0", "children": box_room("", -6, 6, -6, 6, south=[(-1.5, 1.5)], north=[(-1.5, 1.5)],
                                                      floor_material="KitFloorTiles",
                                                      wall_material="KitWallPaintCream") + [
-        door("Wall_0", 6, -1.5, 1.5, -1, closed=True),
+        shutter("Door_0", 6, -1.5, 1.5, -1),
         block("ToyShelf", [-4.5, 0.6, 1], [1.2, 1.2, 3], "KitWood", ground=True),
         # The remote lies on a crate in the far corner, level with the player's reach.
         place("Crate", "RemoteCrate", [5.2, 0.4, 5.2], [0.8, 0.8, 0.8]),
@@ -51,7 +51,7 @@ def vestibule():
 ROOM = Room(
     "Hall", 0,
     [mission(0, [0, 1.5, 0], [11.6, 3, 11.6], ["@Decor_0/Remote"],
-             [("m0_find_remote", 0), ("m0_go_on", -1)], on_complete=[hide("@Decor_0/Wall_0")]),
+             [("m0_find_remote", 0), ("m0_go_on", -1)], on_complete=[open_door("@Decor_0/Door_0")]),
      decor(), vestibule()],
     exit=[0, 0, 6], footprint=(-6, 6, -10, 6),
     comment="The entrance hall (mission 0) and the vestibule where every attempt starts.")
