@@ -92,8 +92,8 @@ Rgb Concrete(float u, float v) {
     if (Fbm(u, v, 2, 3, 2) < 0.38f) {
         c = c * 0.82f;  // old water stains
     }
-    if (Speck(u, v, 3) > 0.96f) {
-        c = c * 0.6f;  // pits
+    if (Speck(u, v, 3) > 0.985f) {
+        c = c * 0.78f;  // pits
     }
     return c;
 }
