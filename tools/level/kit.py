@@ -32,8 +32,12 @@ def floor(name, x0, x1, z0, z1, material=FLOOR):
     return block(name, [(x0 + x1) / 2, -0.1, (z0 + z1) / 2], [x1 - x0, 0.2, z1 - z0], material, ground=True)
 
 
-def ceiling(name, x0, x1, z0, z1, material=CEILING):
-    return block(name, [(x0 + x1) / 2, WALL_HEIGHT + 0.1, (z0 + z1) / 2], [x1 - x0, 0.2, z1 - z0], material)
+def ceiling(name, x0, x1, z0, z1, material=CEILING, height=WALL_HEIGHT):
+    """A roof slab on the "Ceiling" layer, which the drone passes through: called, it comes down
+    from above the roof."""
+    roof = block(name, [(x0 + x1) / 2, height + 0.1, (z0 + z1) / 2], [x1 - x0, 0.2, z1 - z0], material)
+    roof["layer"] = "Ceiling"
+    return roof
 
 
 def _spans(a0, a1, openings):

@@ -112,9 +112,13 @@ MECHANISMS = {
     "LeverSwitch": ("A wall lever of a bank, thrown with the hand button; it counts as thrown when its throw\n"
                     "has played out. Its `SwitchBtnController` is on its parent, the bank.",
                     _lever()),
-    "Drone": ("The level's drone, hidden until the blue card or the drone bay reveals it.",
-              {"name": "Drone", "tag": "Drone", "active": False,
-               "components": [{"type": "BoxCollider", "size": [0.6, 0.25, 0.6]}, {"type": "Drone"}],
+    "Drone": ("The level's drone, hidden until the blue card or the drone bay reveals it. Its body has no\n"
+              "gravity and is placed by its flight, so it only reports what it runs into; its layer passes\n"
+              "through ceilings.",
+              {"name": "Drone", "tag": "Drone", "layer": "Drone", "active": False,
+               "components": [{"type": "BoxCollider", "size": [0.6, 0.25, 0.6]},
+                              {"type": "Rigidbody", "useGravity": False, "constraints": 112},
+                              {"type": "Drone"}],
                "children": [{"name": "Body"},
                             _model("Drone", scale=[1.6, 1.6, 1.6]),
                             {"name": "Glow", "components": [_light("#7FD0FF", 0.8, 3)]}]}),
