@@ -5,10 +5,112 @@
 #include <cstdlib>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Layers.h"
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::detail {
+
+bool ReadBool(const nlohmann::json& value, bool& out, std::string& error) {
+    if (value.is_boolean()) {
+        out = value.get<bool>();
+        return true;
+    }
+    if (value.is_number_integer()) {
+        out = value.get<long long>() != 0;
+        return true;
+    }
+    error = "expected true or false, found " + DescribeJson(value);
+    return false;
+}
+
+bool ReadWholeNumber(const nlohmann::json& value, double lowest, double highest, unsigned long long maxUnsigned,
+                     WholeNumber& out, std::string& error) {
+    // Range-checked as doubles first: converting an out-of-range number to an integer is
+    // undefined, and authored data is not trusted.
+    const bool whole = value.is_number_integer() ||
+                       (value.is_number_float() && std::isfinite(value.get<double>()) &&
+                        std::floor(value.get<double>()) == value.get<double>());
+    if (!whole) {
+        error = "expected a whole number, found " + DescribeJson(value);
+        return false;
+    }
+    const double asDouble = value.get<double>();
+    const bool fits = value.is_number_unsigned() ? value.get<unsigned long long>() <= maxUnsigned
+                                                 : asDouble >= lowest && asDouble <= highest;
+    if (!fits) {
+        error = "the number " + DescribeJson(value) + " is out of range";
+        return false;
+    }
+    out.isUnsigned = value.is_number_unsigned();
+    out.isInteger = value.is_number_integer();
+    out.unsignedValue = out.isUnsigned ? value.get<unsigned long long>() : 0;
+    out.signedValue = out.isInteger && !out.isUnsigned ? value.get<long long>() : 0;
+    out.asDouble = asDouble;
+    return true;
+}
+
+bool ReadDouble(const nlohmann::json& value, double& out, std::string& error) {
+    if (value.is_number()) {
+        out = value.get<double>();
+        return true;
+    }
+    error = "expected a number, found " + DescribeJson(value);
+    return false;
+}
+
+bool ReadString(const nlohmann::json& value, std::string& out, std::string& error) {
+    if (value.is_string()) {
+        out = value.get<std::string>();
+        return true;
+    }
+    error = "expected a string, found " + DescribeJson(value);
+    return false;
+}
+
+bool ReadRecordValue(std::type_index type, const nlohmann::json& value, void* out, LoadContext& ctx,
+                     std::string& error) {
+    const TypeInfo* record = RecordType(type);
+    if (record == nullptr) {
+        error = "this field's type cannot be authored";
+        return false;
+    }
+    if (!value.is_object()) {
+        error = "expected an object, found " + DescribeJson(value);
+        return false;
+    }
+    return ctx.ReadRecord(*record, value, out, error);
+}
+
+bool CheckReference(const nlohmann::json& value, bool& isNull, std::string& error) {
+    isNull = value.is_null();
+    if (isNull) {
+        return true;
+    }
+    if (!value.is_string() || value.get<std::string>().rfind('@', 0) != 0) {
+        error = "expected a reference \"@path\" or null, found " + DescribeJson(value);
+        return false;
+    }
+    return true;
+}
+
+bool ReadList(const nlohmann::json& value, const std::function<void(size_t)>& resize,
+              const std::function<bool(size_t index, const nlohmann::json& element, std::string& error)>& element,
+              std::string& error) {
+    if (!value.is_array()) {
+        error = "expected a list, found " + DescribeJson(value);
+        return false;
+    }
+    resize(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (!element(i, value[i], error)) {
+            error = "element " + std::to_string(i) + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string DescribeJson(const nlohmann::json& value) {
     // A large list or object is not printed whole only to be cut to a few characters.

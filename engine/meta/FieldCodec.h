@@ -6,6 +6,10 @@
 // Vec2/3/4 and Color (arrays; a colour may also be "#RRGGBB" or "#RRGGBBAA"), Quat (Euler
 // degrees), Ref<GameObject>, Ref<Component type> ("@path" or "@path:Type"), std::vector of any
 // of these, and registered records (objects whose keys are the record's fields).
+//
+// This header names the JSON library's value type only (json_fwd.hpp): the templates here hand
+// the value to readers in FieldCodec.cpp, so a file that registers fields does not parse the
+// whole library. A codec of a module's own type declares its Read here and defines it in a .cpp.
 
 #include <cmath>
 #include <functional>
@@ -15,7 +19,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -50,6 +54,29 @@ bool ReadFloats(const nlohmann::json& value, float* out, int count, int minimum,
 bool ReadColor(const nlohmann::json& value, Color& out, std::string& error);
 const TypeInfo* RecordType(std::type_index type);
 std::string DescribeJson(const nlohmann::json& value);
+
+bool ReadBool(const nlohmann::json& value, bool& out, std::string& error);
+// A whole number between lowest and highest (as doubles; maxUnsigned for unsigned values).
+struct WholeNumber {
+    bool isUnsigned = false;
+    long long signedValue = 0;
+    unsigned long long unsignedValue = 0;
+    double asDouble = 0.0;
+    bool isInteger = false;
+};
+bool ReadWholeNumber(const nlohmann::json& value, double lowest, double highest, unsigned long long maxUnsigned,
+                     WholeNumber& out, std::string& error);
+bool ReadDouble(const nlohmann::json& value, double& out, std::string& error);
+bool ReadString(const nlohmann::json& value, std::string& out, std::string& error);
+// A registered record's fields, from a JSON object.
+bool ReadRecordValue(std::type_index type, const nlohmann::json& value, void* out, LoadContext& ctx,
+                     std::string& error);
+// Checks a reference's text: null, or a string starting with '@'. `isNull` tells which.
+bool CheckReference(const nlohmann::json& value, bool& isNull, std::string& error);
+// Reads a JSON list: `resize` is called once with its length, then `element` for each entry.
+bool ReadList(const nlohmann::json& value, const std::function<void(size_t)>& resize,
+              const std::function<bool(size_t index, const nlohmann::json& element, std::string& error)>& element,
+              std::string& error);
 }  // namespace detail
 
 // The object a reference names, as a T: the object itself, its scene object, or the first
@@ -84,16 +111,7 @@ template <class T, class Enable = void>
 struct FieldCodec {
     static std::string TypeName() { return "record"; }
     static bool Read(const nlohmann::json& value, T& out, LoadContext& ctx, std::string& error) {
-        const TypeInfo* type = detail::RecordType(std::type_index(typeid(T)));
-        if (type == nullptr) {
-            error = "this field's type cannot be authored";
-            return false;
-        }
-        if (!value.is_object()) {
-            error = "expected an object, found " + detail::DescribeJson(value);
-            return false;
-        }
-        return ctx.ReadRecord(*type, value, &out, error);
+        return detail::ReadRecordValue(std::type_index(typeid(T)), value, &out, ctx, error);
     }
 };
 
@@ -101,16 +119,7 @@ template <>
 struct FieldCodec<bool> {
     static std::string TypeName() { return "bool"; }
     static bool Read(const nlohmann::json& value, bool& out, LoadContext&, std::string& error) {
-        if (value.is_boolean()) {
-            out = value.get<bool>();
-            return true;
-        }
-        if (value.is_number_integer()) {
-            out = value.get<long long>() != 0;
-            return true;
-        }
-        error = "expected true or false, found " + detail::DescribeJson(value);
-        return false;
+        return detail::ReadBool(value, out, error);
     }
 };
 
@@ -118,31 +127,18 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string TypeName() { return "int"; }
     static bool Read(const nlohmann::json& value, T& out, LoadContext&, std::string& error) {
-        // Range-checked as doubles first: converting an out-of-range number to an integer is
-        // undefined, and authored data is not trusted.
-        const bool whole =
-            value.is_number_integer() || (value.is_number_float() && std::isfinite(value.get<double>()) &&
-                                          std::floor(value.get<double>()) == value.get<double>());
-        if (!whole) {
-            error = "expected a whole number, found " + detail::DescribeJson(value);
+        detail::WholeNumber number;
+        if (!detail::ReadWholeNumber(value, static_cast<double>(std::numeric_limits<T>::lowest()),
+                                     static_cast<double>(std::numeric_limits<T>::max()),
+                                     static_cast<unsigned long long>(std::numeric_limits<T>::max()), number, error)) {
             return false;
         }
-        const double asDouble = value.get<double>();
-        const bool fits = value.is_number_unsigned()
-                              ? value.get<unsigned long long>() <=
-                                    static_cast<unsigned long long>(std::numeric_limits<T>::max())
-                              : asDouble >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
-                                    asDouble <= static_cast<double>(std::numeric_limits<T>::max());
-        if (!fits) {
-            error = "the number " + detail::DescribeJson(value) + " is out of range";
-            return false;
-        }
-        if (value.is_number_unsigned()) {
-            out = static_cast<T>(value.get<unsigned long long>());
-        } else if (value.is_number_integer()) {
-            out = static_cast<T>(value.get<long long>());
+        if (number.isUnsigned) {
+            out = static_cast<T>(number.unsignedValue);
+        } else if (number.isInteger) {
+            out = static_cast<T>(number.signedValue);
         } else {
-            out = static_cast<T>(asDouble);
+            out = static_cast<T>(number.asDouble);
         }
         return true;
     }
@@ -155,12 +151,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
         if constexpr (std::is_same_v<T, float>) {
             return detail::ReadFloat(value, out, error);
         } else {
-            if (value.is_number()) {
-                out = static_cast<T>(value.get<double>());
-                return true;
+            double number = 0.0;
+            if (!detail::ReadDouble(value, number, error)) {
+                return false;
             }
-            error = "expected a number, found " + detail::DescribeJson(value);
-            return false;
+            out = static_cast<T>(number);
+            return true;
         }
     }
 };
@@ -182,12 +178,7 @@ template <>
 struct FieldCodec<std::string> {
     static std::string TypeName() { return "string"; }
     static bool Read(const nlohmann::json& value, std::string& out, LoadContext&, std::string& error) {
-        if (value.is_string()) {
-            out = value.get<std::string>();
-            return true;
-        }
-        error = "expected a string, found " + detail::DescribeJson(value);
-        return false;
+        return detail::ReadString(value, out, error);
     }
 };
 
@@ -240,13 +231,13 @@ template <class T>
 struct FieldCodec<Ref<T>> {
     static std::string TypeName() { return "reference"; }
     static bool Read(const nlohmann::json& value, Ref<T>& out, LoadContext& ctx, std::string& error) {
-        if (value.is_null()) {
+        bool isNull = false;
+        if (!detail::CheckReference(value, isNull, error)) {
+            return false;
+        }
+        if (isNull) {
             out.reset();
             return true;
-        }
-        if (!value.is_string() || value.get<std::string>().rfind('@', 0) != 0) {
-            error = "expected a reference \"@path\" or null, found " + detail::DescribeJson(value);
-            return false;
         }
         Ref<T>* slot = &out;
         ctx.ResolveLater(value, [slot](Object* target, std::string& reason) {
@@ -273,20 +264,17 @@ namespace detail {
 template <class Sequence>
 bool ReadSequence(const nlohmann::json& value, Sequence& out, LoadContext& ctx, std::string& error) {
     using Element = typename Sequence::value_type;
-    if (!value.is_array()) {
-        error = "expected a list, found " + DescribeJson(value);
-        return false;
-    }
-    out.clear();
-    // Sized up front: references resolve later into these very elements.
-    out.resize(value.size());
-    for (size_t i = 0; i < value.size(); ++i) {
-        if (!FieldCodec<Element>::Read(value[i], out[i], ctx, error)) {
-            error = "element " + std::to_string(i) + ": " + error;
-            return false;
-        }
-    }
-    return true;
+    return ReadList(
+        value,
+        [&out](size_t size) {
+            out.clear();
+            // Sized up front: references resolve later into these very elements.
+            out.resize(size);
+        },
+        [&out, &ctx](size_t index, const nlohmann::json& element, std::string& reason) {
+            return FieldCodec<Element>::Read(element, out[index], ctx, reason);
+        },
+        error);
 }
 }  // namespace detail
 

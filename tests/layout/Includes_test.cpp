@@ -1,6 +1,7 @@
 // The layering rules of the source tree, checked on every file: the game's folders depend
 // downwards only (core, services, ui, player, missions, world, enemies, puzzles); the engine knows
-// nothing of the game; game headers stay free of the JSON library; the game reaches SDL, GL, Bullet,
+// nothing of the game; game headers stay free of the JSON library, also through the engine
+// headers they include (its forward declarations are fine); the game reaches SDL, GL, Bullet,
 // Recast/Detour, SQLite, stb and the operating system only through the engine; and no type,
 // system or hook registers itself from a static initialiser (each folder lists its Register
 // functions instead).
@@ -11,7 +12,9 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -112,6 +115,77 @@ std::vector<Finding> CheckFile(const std::string& path, const std::string& text)
     return findings;
 }
 
+// Game headers that reach the JSON library through the project's own headers: `files` maps each
+// path from the repository root to its text.
+std::vector<Finding> JsonReach(const std::map<std::string, std::string>& files) {
+    static const std::regex include(R"(^\s*#\s*include\s*[<"]([^">]+)[">])");
+    std::map<std::string, std::vector<std::string>> includes;
+    for (const auto& [path, text] : files) {
+        std::istringstream lines(text);
+        std::string line;
+        std::smatch match;
+        while (std::getline(lines, line)) {
+            if (std::regex_search(line, match, include)) {
+                includes[path].push_back(match[1].str());
+            }
+        }
+    }
+    std::vector<Finding> findings;
+    for (const auto& [path, direct] : includes) {
+        if (!path.starts_with("game/") || !path.ends_with(".h")) {
+            continue;
+        }
+        // Walks the project's headers from this one; `through` remembers how each was reached.
+        std::map<std::string, std::string> through = {{path, ""}};
+        std::vector<std::string> open = {path};
+        while (!open.empty()) {
+            const std::string current = open.back();
+            open.pop_back();
+            const auto found = includes.find(current);
+            if (found == includes.end()) {
+                continue;
+            }
+            for (const std::string& target : found->second) {
+                if (target == "nlohmann/json.hpp") {
+                    std::string chain = current;
+                    for (std::string step = through[current]; !step.empty(); step = through[step]) {
+                        chain = step + " > " + chain;
+                    }
+                    findings.push_back({path, "game header reaches nlohmann/json.hpp through " + chain});
+                    open.clear();
+                    break;
+                }
+                if (files.count(target) != 0 && through.emplace(target, current).second) {
+                    open.push_back(target);
+                }
+            }
+        }
+    }
+    return findings;
+}
+
+TEST(SourceLayout, AGameHeaderMayNotReachTheJsonLibraryThroughOthers) {
+    const std::map<std::string, std::string> tree = {
+        {"game/world/Doors.h", "#include \"engine/core/Component.h\"\n#include \"game/core/Item.h\"\n"},
+        {"game/core/Item.h", "#include \"engine/meta/EventList.h\"\n"},
+        {"engine/meta/EventList.h",
+         "#include <nlohmann/json_fwd.hpp>\n#include \"engine/meta/FieldCodec.h\"\n"},
+        {"engine/meta/FieldCodec.h", "#include <nlohmann/json.hpp>\n"},
+        {"engine/core/Component.h", "#include <string>\n"},
+        {"game/world/Doors.cpp", "#include \"engine/meta/FieldCodec.h\"\n"},
+    };
+    const std::vector<Finding> findings = JsonReach(tree);
+    const std::vector<Finding> expected = {
+        {"game/core/Item.h",
+         "game header reaches nlohmann/json.hpp through game/core/Item.h > "
+         "engine/meta/EventList.h > engine/meta/FieldCodec.h"},
+        {"game/world/Doors.h",
+         "game header reaches nlohmann/json.hpp through game/world/Doors.h > "
+         "game/core/Item.h > engine/meta/EventList.h > engine/meta/FieldCodec.h"},
+    };
+    EXPECT_EQ(findings, expected) << "sources may include it; a forward declaration is no reach";
+}
+
 std::string ReadFile(const fs::path& file) {
     std::ifstream stream(file);
     std::stringstream buffer;
@@ -173,6 +247,7 @@ TEST(SourceLayout, TheTreeKeepsEveryRule) {
     const fs::path root = TOLLIP_SOURCE_DIR;
     int checked = 0;
     std::vector<Finding> findings;
+    std::map<std::string, std::string> tree;
     for (const char* top : {"engine", "game"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
             const std::string extension = entry.path().extension().string();
@@ -180,12 +255,16 @@ TEST(SourceLayout, TheTreeKeepsEveryRule) {
                 continue;
             }
             const std::string relative = fs::relative(entry.path(), root).generic_string();
-            const std::vector<Finding> found = CheckFile(relative, ReadFile(entry.path()));
+            const std::string text = ReadFile(entry.path());
+            const std::vector<Finding> found = CheckFile(relative, text);
+            tree.emplace(relative, text);
             findings.insert(findings.end(), found.begin(), found.end());
             ++checked;
         }
     }
     EXPECT_GT(checked, 100) << "the walk found the sources";
+    const std::vector<Finding> reach = JsonReach(tree);
+    findings.insert(findings.end(), reach.begin(), reach.end());
     for (const Finding& finding : findings) {
         ADD_FAILURE() << finding.where << ": " << finding.rule;
     }
