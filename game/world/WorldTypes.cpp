@@ -9,6 +9,7 @@ void RegisterDrone();
 void RegisterMachines();
 void RegisterPowerLines();
 void RegisterStoryTriggers();
+void RegisterValves();
 
 void RegisterWorldTypes() {
     RegisterBreakables();
@@ -18,6 +19,7 @@ void RegisterWorldTypes() {
     RegisterMachines();
     RegisterPowerLines();
     RegisterStoryTriggers();
+    RegisterValves();
 }
 
 }  // namespace tollip::game

@@ -27,6 +27,23 @@ def bank():
             "children": levers}
 
 
+def valve():
+    """A steam valve on the east wall across from the bank: four quarter turns of its wheel, used
+    with the hand button, set the vent above it blowing."""
+    return {"name": "Valve", "transform": {"position": [4.75, 1.5, 2], "rotation": [0, 90, 0]},
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.6, 0.6, 0.3]},
+                           {"type": "Valve", "wheel": "@Decor_6/Valve/Wheel",
+                            "onOpened": [call("@Decor_6/Valve/Steam", "SetActive", True)]}],
+            "children": [
+                {"name": "Pipe", "transform": {"position": [0, 0, 0.1], "scale": [0.12, 2.4, 0.12]},
+                 "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["KitRust"]}]},
+                {"name": "Wheel", "transform": {"position": [0, 0, -0.05], "rotation": [90, 0, 0], "scale": [0.5, 0.06, 0.5]},
+                 "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["KitPlasticRed"]}]},
+                {"name": "Steam", "active": False, "transform": {"position": [0, 1.0, -0.2], "scale": [0.3, 0.6, 0.3]},
+                 "components": [{"type": "MeshRenderer", "mesh": "Sphere", "materials": ["KitPlasticWhite"]}]},
+            ]}
+
+
 def decor():
     return {"name": "Decor_6", "children": box_room("", -5, 5, 0, 10, south=[(-1.5, 1.5)], north=[(-1.5, 1.5)],
                                                      floor_material="KitFloorConcrete",
@@ -34,6 +51,7 @@ def decor():
         door("BackDoor_6", 0, -1.5, 1.5, +1, closed=False),
         shutter("Door_6", 10, -1.5, 1.5, -1),
         bank(),
+        valve(),
         lamp("Lamp", [0, 3.4, 5], intensity=1.1),
     ]}
 
