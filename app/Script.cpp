@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Utf8.h"
+#include "engine/sdk/Store.h"
 
 namespace tollip::app {
 namespace {
@@ -306,6 +307,14 @@ std::string Read(const std::vector<Word>& words, ScriptCommand& command) {
         }
         command.name = words[1].text;
         return {};
+    }
+    if (verb == "store") {
+        command.kind = CommandKind::kStore;
+        if (!(problem = arity(1, 1, "store complete|fail|cancel|twice")).empty()) {
+            return problem;
+        }
+        command.name = words[1].text;
+        return sdk::ParseStoreOutcome(command.name, &problem) ? std::string() : problem;
     }
     if (verb == "pause" || verb == "resume" || verb == "quit") {
         command.kind = verb == "pause"    ? CommandKind::kPause

@@ -35,6 +35,7 @@ enum class CommandKind {
     kDrag,
     kDump,
     kAds,
+    kStore,
     kPause,
     kResume,
     kQuit,

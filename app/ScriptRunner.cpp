@@ -480,6 +480,8 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
         }
         case CommandKind::kAds:
             return sdk::SdkSystem::Current().SetAdsState(command.name, &seen);
+        case CommandKind::kStore:
+            return sdk::SdkSystem::Current().SetStoreOutcome(command.name, &seen);
         case CommandKind::kPause:
             Application::Pause();
             return true;

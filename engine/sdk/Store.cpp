@@ -72,6 +72,9 @@ const ProductDefinition* SimulatedStore::Find(const std::string& productId) cons
 }
 
 void SimulatedStore::Initialize(const std::string& storeKey, std::vector<ProductDefinition> catalog) {
+    if (initialized_ || !catalog_.empty()) {
+        return;  // one store per run: restoring twice would deliver the account's purchases again
+    }
     if (storeKey.empty()) {
         Log::Error("store: no store key; purchases stay unavailable");
         return;

@@ -89,6 +89,8 @@ inline constexpr IntPref ads_count{"ads_count", 0};
 inline constexpr FlagPref rate_gdpr{"rate_gdpr", 0};
 inline constexpr FlagPref rate_gdpr_value{"rate_gdpr_value", 0};
 inline constexpr FlagPref bought_removeads{"bought_removeads", 0};
+// The store transactions already applied, separated by spaces: each pays once.
+inline constexpr StringPref iap_transactions{"iap_transactions", ""};
 inline constexpr StringPref NotificationLanguageCode{"Notification.LanguageCode", ""};
 // The smallest 32-bit integer means "no subscription": it never equals a real hour offset.
 inline constexpr IntPref NotificationTimeZoneHours{"Notification.TimeZoneHours", INT32_MIN};

@@ -3,6 +3,7 @@
 namespace tollip::game {
 
 void RegisterHints();
+void RegisterIAPManager();
 void RegisterItemGates();
 void RegisterMission();
 void RegisterMissionController();
@@ -10,6 +11,7 @@ void RegisterTutorialPanel();
 
 void RegisterMissionsTypes() {
     RegisterHints();
+    RegisterIAPManager();
     RegisterItemGates();
     RegisterMission();
     RegisterMissionController();

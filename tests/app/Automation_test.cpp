@@ -102,6 +102,8 @@ TEST_F(AutomationTest, AMalformedScriptExitsTwoBeforeAnythingRuns) {
         {"drag 10% 10% 5\n", "expected: drag X Y DX DY [FRAMES]"},
         {"drag 10% 10% -110% 0\n", "'-110%' is not a screen position"},
         {"drag 1 1 1 1 0\n", "'0' is not a count of frames"},
+        {"store sometimes\n",
+         ":1: malformed: the store answers complete, fail, cancel or twice, not 'sometimes'"},
         {"expect count log \"x\" many\n", "'many' is not a count"},
         {"expect count prefs \"x\" 1\n", "expected: expect count log|event"},
         {"# options: --data-dir /tmp\nframes 1\n", ":1: malformed: # options: a script may name"},
