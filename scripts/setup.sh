@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
   sqlite3
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -14,3 +14,5 @@ fi
 ctest --preset "$preset" -j "$(nproc)"
 # Formatting of every source, clang-tidy on the lines this branch (or the last commit) changed.
 bash scripts/lint.sh "build/$preset"
+# Every reader of outside input meets the same fixed set of fuzzed inputs (about a minute).
+bash scripts/fuzz.sh --repeatable 10

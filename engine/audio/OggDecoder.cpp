@@ -7,7 +7,9 @@
 #pragma GCC diagnostic ignored "-Wunused-value"
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wmisleading-indentation"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
 #endif
 #include <stb_vorbis.h>
@@ -18,6 +20,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace tollip {
 
@@ -97,6 +101,12 @@ bool CommentsFit(const std::vector<uint8_t>& bytes) {
     return true;
 }
 
+struct StreamCloser {
+    void operator()(stb_vorbis* stream) const { stb_vorbis_close(stream); }
+};
+
+constexpr size_t kDecoderArenaSizes[] = {size_t{256} << 10, size_t{4} << 20, size_t{32} << 20};
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromOgg(std::string name, const std::vector<uint8_t>& bytes,
@@ -109,17 +119,29 @@ std::shared_ptr<AudioClip> AudioClip::FromOgg(std::string name, const std::vecto
         error = "not an Ogg Vorbis stream (its headers are damaged)";
         return nullptr;
     }
-    int failure = 0;
-    stb_vorbis* stream =
-        stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &failure, nullptr);
+    // The decoder allocates inside an arena of ours: a damaged header asking for gigabytes of
+    // codebooks fails inside it instead of exhausting memory, and whatever stb_vorbis forgets to
+    // free on an error path goes with the arena. Small arenas first, as real streams need little.
+    std::vector<char> arena;
+    stb_vorbis* stream = nullptr;
+    int failure = VORBIS_outofmem;
+    for (const size_t arenaBytes : kDecoderArenaSizes) {
+        arena.assign(arenaBytes, 0);
+        const stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
+        stream = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &failure, &alloc);
+        if (stream != nullptr || failure != VORBIS_outofmem) {
+            break;
+        }
+    }
     if (stream == nullptr) {
-        error = "not an Ogg Vorbis stream";
+        error = failure == VORBIS_outofmem ? "the stream's headers ask for more memory than a sound may use"
+                                           : "not an Ogg Vorbis stream";
         return nullptr;
     }
+    const std::unique_ptr<stb_vorbis, StreamCloser> open(stream);
     const stb_vorbis_info info = stb_vorbis_get_info(stream);
     const int channels = info.channels;
     if (channels < 1 || channels > 2) {
-        stb_vorbis_close(stream);
         error = "unsupported layout: " + std::to_string(channels) + " channels";
         return nullptr;
     }
@@ -133,7 +155,6 @@ std::shared_ptr<AudioClip> AudioClip::FromOgg(std::string name, const std::vecto
         }
         const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(channels);
         if (samples.size() + count > kMaximumSamples) {
-            stb_vorbis_close(stream);
             error = "the sound is longer than a clip may be";
             return nullptr;
         }
@@ -142,7 +163,6 @@ std::shared_ptr<AudioClip> AudioClip::FromOgg(std::string name, const std::vecto
         }
     }
     const int sampleRate = static_cast<int>(info.sample_rate);
-    stb_vorbis_close(stream);
     return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, sampleRate);
 }
 
