@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -61,7 +62,8 @@ TEST(AnimationClipTest, ErrorsNameTheFileTheLineAndTheCurve) {
 }
 
 TEST(AnimationClipTest, LoadsOnceFromUnderTheContentRoot) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "tollip_clip_test";
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("tollip_clip_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "clips");
     std::ofstream(root / "clips" / "blink.json") << R"({ "length": 0.25, "curves": [] })";
     ASSERT_TRUE(Assets::SetContentRoot(root));

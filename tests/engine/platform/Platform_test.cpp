@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -73,7 +74,7 @@ TEST(DeviceClock, AnOverriddenClockStartsWhereToldAndRunsWithTheGame) {
 
 TEST(BuildSettingsFile, OverridesWinAndTheStorePageCarriesThePackageId) {
     const std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / "tollip_build_settings_test";
+        std::filesystem::temp_directory_path() / ("tollip_build_settings_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
     std::ofstream(directory / "build_settings.json")
         << "// issued values\n{ \"package_id\": \"com.example.game\",\n \"store_page_address\": "

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -78,7 +79,8 @@ class RenderSceneTest : public ::testing::Test {
     // One folder per test: CTest runs them side by side.
     std::filesystem::path directory_ =
         std::filesystem::temp_directory_path() /
-        ("tollip_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("tollip_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "_" + std::to_string(::getpid()));
     testing::TestWorld world_;
 };
 

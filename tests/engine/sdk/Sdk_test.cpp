@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -165,7 +166,8 @@ TEST(SimulatedAppOpen, LoadsAnAdThatShowsOnceAndReportsTheApplicationState) {
 }
 
 TEST(EventJournal, AppendsOneJsonLinePerEventAndKeepsThemInMemory) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tollip_sdk_journal_test";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tollip_sdk_journal_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     SdkOptions::Get().dataDirectory = dir.string();
     {
@@ -193,7 +195,8 @@ TEST(EventJournal, AppendsOneJsonLinePerEventAndKeepsThemInMemory) {
 
 // The issued values the SDK adapters start with come through the platform's one reader.
 TEST(BuildSettingsReader, ReadsStringsAndNamesTheFileWhenItCannot) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tollip_sdk_settings_test";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tollip_sdk_settings_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto write = [&](const std::string& text) {
         std::ofstream(dir / "build_settings.json") << text;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -60,7 +61,8 @@ class ServicesTest : public ::testing::Test {
     ServicesTest() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         contentDir_ = std::filesystem::temp_directory_path() /
-                      (std::string("tollip_services_") + test->test_suite_name() + "_" + test->name());
+                      (std::string("tollip_services_") + test->test_suite_name() + "_" + test->name() + "_" +
+                       std::to_string(::getpid()));
         std::filesystem::remove_all(contentDir_);
         std::filesystem::create_directories(contentDir_);
         // The game's resources and layers beside build settings of the test's own.
