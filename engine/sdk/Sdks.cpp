@@ -26,6 +26,9 @@ SdkSystem::SdkSystem() {
     attribution_ = std::make_unique<SimulatedAttribution>(journal_);
     messaging_ = std::make_unique<SimulatedCloudMessaging>(queue_);
     store_ = std::make_unique<SimulatedStore>(queue_, journal_);
+    auto notifications = std::make_unique<SimulatedLocalNotifications>();
+    notifications->SetDirectory(options.dataDirectory);
+    notifications_ = std::move(notifications);
 }
 
 SdkSystem::~SdkSystem() = default;
@@ -49,6 +52,10 @@ SimulatedAttribution* SdkSystem::simulatedAttribution() const {
 
 SimulatedCloudMessaging* SdkSystem::simulatedMessaging() const {
     return dynamic_cast<SimulatedCloudMessaging*>(messaging_.get());
+}
+
+SimulatedLocalNotifications* SdkSystem::simulatedNotifications() const {
+    return dynamic_cast<SimulatedLocalNotifications*>(notifications_.get());
 }
 
 SimulatedStore* SdkSystem::simulatedStore() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The SDKs of one run, owned by the world's SdkSystem: ad mediation, app-open ads, analytics,
-// attribution, cloud messaging and the in-app store, their main-thread callback queue and the one full-screen
-// ad slot.
+// attribution, cloud messaging, the in-app store and local notifications, their main-thread callback queue
+// and the one full-screen ad slot.
 //
 // Each frame, before the behaviours' Update, the system drains the queue (delivering every SDK
 // result that is due) and advances the ad on screen. Game code reaches the SDKs through
@@ -24,13 +24,15 @@
 #include "engine/sdk/CallbackQueue.h"
 #include "engine/sdk/CloudMessaging.h"
 #include "engine/sdk/EventJournal.h"
+#include "engine/sdk/LocalNotifications.h"
 #include "engine/sdk/Store.h"
 
 namespace tollip::sdk {
 
 struct SdkOptions {
     AdProfile adsProfile = AdProfile::kFill;
-    std::string dataDirectory;  // where events.jsonl goes; empty keeps events in memory only
+    std::string
+        dataDirectory;  // where events.jsonl and notifications.json go; empty keeps events in memory only
 
     static SdkOptions& Get();
 
@@ -52,6 +54,7 @@ class SdkSystem final : public WorldSystem {
     AttributionSdk& attribution() const { return *attribution_; }
     CloudMessagingSdk& messaging() const { return *messaging_; }
     StoreSdk& store() const { return *store_; }
+    LocalNotificationSdk& notifications() const { return *notifications_; }
 
     // The simulated ones, when they are the ones installed; null after a replacement.
     SimulatedAdMediation* simulatedMediation() const;
@@ -60,6 +63,7 @@ class SdkSystem final : public WorldSystem {
     SimulatedAttribution* simulatedAttribution() const;
     SimulatedCloudMessaging* simulatedMessaging() const;
     SimulatedStore* simulatedStore() const;
+    SimulatedLocalNotifications* simulatedNotifications() const;
 
     void SetMediation(std::unique_ptr<AdMediationSdk> sdk) { mediation_ = std::move(sdk); }
     void SetAppOpen(std::unique_ptr<AppOpenAdSdk> sdk) { appOpen_ = std::move(sdk); }
@@ -67,6 +71,7 @@ class SdkSystem final : public WorldSystem {
     void SetAttribution(std::unique_ptr<AttributionSdk> sdk) { attribution_ = std::move(sdk); }
     void SetMessaging(std::unique_ptr<CloudMessagingSdk> sdk) { messaging_ = std::move(sdk); }
     void SetStore(std::unique_ptr<StoreSdk> sdk) { store_ = std::move(sdk); }
+    void SetNotifications(std::unique_ptr<LocalNotificationSdk> sdk) { notifications_ = std::move(sdk); }
 
     // `ads STATE`: changes how the simulated ad networks behave from now on. False (with the
     // reason) for an unknown state.
@@ -92,6 +97,7 @@ class SdkSystem final : public WorldSystem {
     std::unique_ptr<AttributionSdk> attribution_;
     std::unique_ptr<CloudMessagingSdk> messaging_;
     std::unique_ptr<StoreSdk> store_;
+    std::unique_ptr<LocalNotificationSdk> notifications_;
 };
 
 }  // namespace tollip::sdk

@@ -6,6 +6,7 @@ void RegisterAdPanel();
 void RegisterAdsAdapter();
 void RegisterFireBaseRemote();
 void RegisterKIVMediation();
+void RegisterNotificationControllerAndroid();
 void RegisterPopupGDPR();
 
 void RegisterServicesTypes() {
@@ -13,6 +14,7 @@ void RegisterServicesTypes() {
     RegisterAdsAdapter();
     RegisterFireBaseRemote();
     RegisterKIVMediation();
+    RegisterNotificationControllerAndroid();
     RegisterPopupGDPR();
 }
 
