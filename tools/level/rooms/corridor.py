@@ -11,7 +11,7 @@ def scenery():
     toys = ["ToyDuck", "ToyBall", "ToyCar", "ToyFrog", "ToyTop", "ToyRabbit"]
     return [
         piece("Mural", "MuralEast", [1.8, 0.8, 6], facing="west"),
-        piece("Mural", "MuralCross", [-3.5, 0.8, 19.8], facing="south"),
+        piece("Mural", "MuralCross", [-4.4, 0.8, 19.8], facing="south"),  # clear of the card reader
         piece("LampStrip", "StripWest", [-1.78, 0, 9], facing="east"),
         piece("LampStrip", "StripWestFar", [-1.78, 0, 13], facing="east"),
         piece("PipeRun", "Pipes", [1.75, 3.2, 12], facing="west"),
