@@ -130,11 +130,18 @@ void Drone::StartDrone() {
     });
 }
 
+void Drone::Reveal() {
+    if (!isPickedup) {
+        gameObject().SetActive(true);
+    }
+}
+
 void RegisterDrone() {
     TypeRegistry::Register<Drone, DroneBase>("Drone", [](auto& type) {
         type.Field("posOnDrone", &Drone::posOnDrone);
         type.Field("speed", &Drone::speed);
         type.Method("StartDrone", &Drone::StartDrone);
+        type.Method("Reveal", &Drone::Reveal);
     });
 }
 

@@ -46,6 +46,9 @@ class Drone : public DroneBase {
     // Out of the drone machine: the glow and the idle spin stop, it flies to posOnDrone and the
     // HUD's steer button shows when it is there.
     void StartDrone();
+    // Shows the drone where it lies, unless the player has it already: a room that needs it shows
+    // it to an attempt restored past the room where it lies.
+    void Reveal();
 
     // Seconds of work left (0 or less: not counting down), and the flight's progress.
     float workLeft() const { return return_duration; }

@@ -52,39 +52,53 @@ def _spans(a0, a1, openings):
     return spans
 
 
-def wall_x(name, x, inward, z0, z1, openings=(), material=WALL):
+def _lintels(name, spans, height, make):
+    """Over each opening of a wall taller than a door, the wall goes on above the door's height."""
+    if height <= WALL_HEIGHT:
+        return []
+    return [make("%sLintel_%d" % (name, i), (a + b) / 2, b - a) for i, (a, b) in enumerate(spans)]
+
+
+def wall_x(name, x, inward, z0, z1, openings=(), material=WALL, height=WALL_HEIGHT):
     """The room's half of the wall line x, from z0 to z1, built towards the room (`inward` is +1 or
-    -1 along x), with gaps at `openings`."""
+    -1 along x), with gaps at `openings` (door high: a taller wall closes above them)."""
     centre = x + inward * HALF_WALL / 2
     pieces = _spans(z0, z1, openings)
-    return [block(name if len(pieces) == 1 else "%s_%d" % (name, i), [centre, WALL_HEIGHT / 2, (a + b) / 2],
-                  [HALF_WALL, WALL_HEIGHT, b - a], material) for i, (a, b) in enumerate(pieces)]
+    lintel_height = height - WALL_HEIGHT
+    return [block(name if len(pieces) == 1 else "%s_%d" % (name, i), [centre, height / 2, (a + b) / 2],
+                  [HALF_WALL, height, b - a], material) for i, (a, b) in enumerate(pieces)] + _lintels(
+        name, openings, height, lambda n, mid, width: block(
+            n, [centre, WALL_HEIGHT + lintel_height / 2, mid], [HALF_WALL, lintel_height, width], material))
 
 
-def wall_z(name, z, inward, x0, x1, openings=(), material=WALL):
+def wall_z(name, z, inward, x0, x1, openings=(), material=WALL, height=WALL_HEIGHT):
     """The room's half of the wall line z, from x0 to x1 (see wall_x)."""
     centre = z + inward * HALF_WALL / 2
     pieces = _spans(x0, x1, openings)
-    return [block(name if len(pieces) == 1 else "%s_%d" % (name, i), [(a + b) / 2, WALL_HEIGHT / 2, centre],
-                  [b - a, WALL_HEIGHT, HALF_WALL], material) for i, (a, b) in enumerate(pieces)]
+    lintel_height = height - WALL_HEIGHT
+    return [block(name if len(pieces) == 1 else "%s_%d" % (name, i), [(a + b) / 2, height / 2, centre],
+                  [b - a, height, HALF_WALL], material) for i, (a, b) in enumerate(pieces)] + _lintels(
+        name, openings, height, lambda n, mid, width: block(
+            n, [mid, WALL_HEIGHT + lintel_height / 2, centre], [width, lintel_height, HALF_WALL], material))
 
 
 def box_room(prefix, x0, x1, z0, z1, south=(), north=(), west=(), east=(), roof=True,
-             floor_material=FLOOR, wall_material=WALL):
+             floor_material=FLOOR, wall_material=WALL, height=WALL_HEIGHT):
     """Floor, ceiling and four walls of a rectangular room, the walls inside its footprint. Each
     side lists its openings as (start, end) along the wall; a side given as None gets no wall (the
-    room goes on there into another part of the same room)."""
+    room goes on there into another part of the same room). A room taller than a door closes
+    its walls above the openings."""
     parts = [floor(prefix + "Floor", x0, x1, z0, z1, floor_material)]
     if roof:
-        parts.append(ceiling(prefix + "Ceiling", x0, x1, z0, z1))
+        parts.append(ceiling(prefix + "Ceiling", x0, x1, z0, z1, height=height))
     if south is not None:
-        parts += wall_z(prefix + "WallSouth", z0, +1, x0, x1, south, wall_material)
+        parts += wall_z(prefix + "WallSouth", z0, +1, x0, x1, south, wall_material, height)
     if north is not None:
-        parts += wall_z(prefix + "WallNorth", z1, -1, x0, x1, north, wall_material)
+        parts += wall_z(prefix + "WallNorth", z1, -1, x0, x1, north, wall_material, height)
     if west is not None:
-        parts += wall_x(prefix + "WallWest", x0, +1, z0, z1, west, wall_material)
+        parts += wall_x(prefix + "WallWest", x0, +1, z0, z1, west, wall_material, height)
     if east is not None:
-        parts += wall_x(prefix + "WallEast", x1, -1, z0, z1, east, wall_material)
+        parts += wall_x(prefix + "WallEast", x1, -1, z0, z1, east, wall_material, height)
     return parts
 
 

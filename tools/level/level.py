@@ -35,9 +35,10 @@ def _placement(index, room, origin):
         # door onto it; the entry's own events still run first.
         behind = ROOMS[index - 1]
         own = room.mission_component().get("onTrigger", [])
-        overrides["Mission_%d:Mission" % room.mission_id] = {
-            "onTrigger": _lifted(own, room) + [{"target": "@%s/%s" % (behind.name, behind.back_door),
-                                                "method": "SetActive", "arg": True}]}
+        key = "Mission_%d:Mission" % room.mission_id
+        wired = overrides.get(key, {})
+        overrides[key] = dict(wired, onTrigger=_lifted(own, room) + wired.get("onTrigger", []) + [
+            {"target": "@%s/%s" % (behind.name, behind.back_door), "method": "SetActive", "arg": True}])
     placement = {"prefab": "prefabs/rooms/%s.json" % room.name}
     if origin != [0, 0, 0]:
         placement["transform"] = {"position": origin}

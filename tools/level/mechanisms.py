@@ -30,6 +30,8 @@ def _model(kit_name, position=None, rotation=None, scale=None):
 # per state (locked, armed, thrown).
 CARD_COLORS = ["#2F6BFF", "#FFC21A", "#FF7A1A", "#38E05A"]
 LEVER_COLORS = ["#303030", "#E03A2A", "#38E05A"]
+# A ceiling button's cap per state (locked, armed, on).
+TOP_COLORS = ["#303030", "#E03A2A", "#38E05A"]
 CARD_MATERIALS = ["KitCardBlue", "KitCardYellow", "KitCardOrange", "KitCardPurple"]
 
 
@@ -112,6 +114,22 @@ MECHANISMS = {
     "LeverSwitch": ("A wall lever of a bank, thrown with the hand button; it counts as thrown when its throw\n"
                     "has played out. Its `SwitchBtnController` is on its parent, the bank.",
                     _lever()),
+    "CeilingButton": ("A big button hanging under a ceiling, out of the player's reach: armed (red), it turns\n"
+                      "green when the drone flies into it and sends the Top command to\n"
+                      "`ButtonTop.objectOfButtonTop` (set by the room). A red glow marks it in the dark.",
+                      {"name": "CeilingButton", "tag": "ButtonTop",
+                       "components": [{"type": "BoxCollider", "size": [0.9, 0.3, 0.9], "center": [0, -0.1, 0]},
+                                      {"type": "ButtonTop", "stateButtonTop": "StateOff", "colors": TOP_COLORS,
+                                       "CentralButtonObj": "@Cap", "borderObj": "@Rim", "objectOfButtonTop": None,
+                                       "onTurnOn": []}],
+                       "children": [{"name": "Plate", "transform": {"scale": [0.9, 0.08, 0.9]},
+                                     "components": [_mesh("Cube", "KitMetalDark")]},
+                                    {"name": "Cap", "transform": {"position": [0, -0.1, 0], "scale": [0.5, 0.12, 0.5]},
+                                     "components": [_mesh("Cube", "LevelIndicator")]},
+                                    {"name": "Glow", "transform": {"position": [0, -0.6, 0]},
+                                     "components": [_light("#FF5A3A", 0.9, 4)]},
+                                    {"name": "Rim", "active": False, "transform": {"position": [0, -0.6, 0]},
+                                     "components": [_light("#38E05A", 1.2, 5)]}]}),
     "Drone": ("The level's drone, hidden until the blue card or the drone bay reveals it. Its body has no\n"
               "gravity and is placed by its flight, so it only reports what it runs into; its layer passes\n"
               "through ceilings.",
