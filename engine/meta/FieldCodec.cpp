@@ -25,13 +25,13 @@ bool ReadBool(const nlohmann::json& value, bool& out, std::string& error) {
     return false;
 }
 
-bool ReadWholeNumber(const nlohmann::json& value, double lowest, double highest, unsigned long long maxUnsigned,
-                     WholeNumber& out, std::string& error) {
+bool ReadWholeNumber(const nlohmann::json& value, double lowest, double highest,
+                     unsigned long long maxUnsigned, WholeNumber& out, std::string& error) {
     // Range-checked as doubles first: converting an out-of-range number to an integer is
     // undefined, and authored data is not trusted.
-    const bool whole = value.is_number_integer() ||
-                       (value.is_number_float() && std::isfinite(value.get<double>()) &&
-                        std::floor(value.get<double>()) == value.get<double>());
+    const bool whole =
+        value.is_number_integer() || (value.is_number_float() && std::isfinite(value.get<double>()) &&
+                                      std::floor(value.get<double>()) == value.get<double>());
     if (!whole) {
         error = "expected a whole number, found " + DescribeJson(value);
         return false;
@@ -95,9 +95,10 @@ bool CheckReference(const nlohmann::json& value, bool& isNull, std::string& erro
     return true;
 }
 
-bool ReadList(const nlohmann::json& value, const std::function<void(size_t)>& resize,
-              const std::function<bool(size_t index, const nlohmann::json& element, std::string& error)>& element,
-              std::string& error) {
+bool ReadList(
+    const nlohmann::json& value, const std::function<void(size_t)>& resize,
+    const std::function<bool(size_t index, const nlohmann::json& element, std::string& error)>& element,
+    std::string& error) {
     if (!value.is_array()) {
         error = "expected a list, found " + DescribeJson(value);
         return false;

@@ -64,8 +64,8 @@ struct WholeNumber {
     double asDouble = 0.0;
     bool isInteger = false;
 };
-bool ReadWholeNumber(const nlohmann::json& value, double lowest, double highest, unsigned long long maxUnsigned,
-                     WholeNumber& out, std::string& error);
+bool ReadWholeNumber(const nlohmann::json& value, double lowest, double highest,
+                     unsigned long long maxUnsigned, WholeNumber& out, std::string& error);
 bool ReadDouble(const nlohmann::json& value, double& out, std::string& error);
 bool ReadString(const nlohmann::json& value, std::string& out, std::string& error);
 // A registered record's fields, from a JSON object.
@@ -74,9 +74,10 @@ bool ReadRecordValue(std::type_index type, const nlohmann::json& value, void* ou
 // Checks a reference's text: null, or a string starting with '@'. `isNull` tells which.
 bool CheckReference(const nlohmann::json& value, bool& isNull, std::string& error);
 // Reads a JSON list: `resize` is called once with its length, then `element` for each entry.
-bool ReadList(const nlohmann::json& value, const std::function<void(size_t)>& resize,
-              const std::function<bool(size_t index, const nlohmann::json& element, std::string& error)>& element,
-              std::string& error);
+bool ReadList(
+    const nlohmann::json& value, const std::function<void(size_t)>& resize,
+    const std::function<bool(size_t index, const nlohmann::json& element, std::string& error)>& element,
+    std::string& error);
 }  // namespace detail
 
 // The object a reference names, as a T: the object itself, its scene object, or the first
@@ -130,7 +131,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
         detail::WholeNumber number;
         if (!detail::ReadWholeNumber(value, static_cast<double>(std::numeric_limits<T>::lowest()),
                                      static_cast<double>(std::numeric_limits<T>::max()),
-                                     static_cast<unsigned long long>(std::numeric_limits<T>::max()), number, error)) {
+                                     static_cast<unsigned long long>(std::numeric_limits<T>::max()), number,
+                                     error)) {
             return false;
         }
         if (number.isUnsigned) {
