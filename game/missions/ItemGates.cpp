@@ -1,10 +1,15 @@
 #include "game/missions/ItemGates.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/meta/TypeRegistry.h"
+#include "engine/physics/Collider.h"
 #include "game/core/PrefsData.h"
 #include "game/core/Utils.h"
 #include "game/player/CrosshairRows.h"
+#include "game/ui/CanvasController.h"
+#include "game/ui/Toys.h"
 
 namespace tollip::game {
 int DoorNeedItem::HeldToys() const {
@@ -24,6 +29,45 @@ void DoorNeedItem::UpdateCount() {
     txtQuantity->color = held < toysQuantity ? Color::Red() : Color::Green();
 }
 
+void DoorNeedItem::Start() {
+    if (CanvasController::instance) {
+        _supportToys = CanvasController::instance->supportToys;
+    }
+    UpdateCount();
+}
+
+bool DoorNeedItem::CheckFullItem() {
+    if (HeldToys() >= toysQuantity) {
+        return true;
+    }
+    if (_supportToys) {
+        // Toy 10 is never offered.
+        _supportToys->idToy = Random::Range(1, 10);
+        _supportToys->Show();
+    }
+    return false;
+}
+
+void DoorNeedItem::CheckOpenDoor() {
+    if (!CheckFullItem()) {
+        Log::Info("you need more item", this);
+        return;
+    }
+    int remaining = toysQuantity;
+    for (int id = 1; id <= sumToys && remaining > 0; ++id) {
+        remaining -= PrefsData::GetAmountToys(id);
+        PrefsData::SetAmountToys(id, remaining < 0 ? -remaining : 0);
+    }
+    Log::Info("Open Door", this);
+    if (auto* collider = GetComponent<Collider>()) {
+        collider->SetEnabled(false);
+    }
+    if (canvas) {
+        canvas->SetActive(false);
+    }
+    onOpen.Invoke();
+}
+
 void DoorNeedItem::SetInstance() {
     current = Ref<DoorNeedItem>(this);
     UpdateCount();
@@ -38,6 +82,9 @@ void RegisterItemGates() {
         type.Field("sumToys", &DoorNeedItem::sumToys);
         type.Field("txtQuantity", &DoorNeedItem::txtQuantity);
         type.Field("toysQuantity", &DoorNeedItem::toysQuantity);
+        type.Field("canvas", &DoorNeedItem::canvas);
+        type.Field("onOpen", &DoorNeedItem::onOpen);
+        type.Method("CheckFullItem", &DoorNeedItem::CheckFullItem);
         type.Method("UpdateCount", &DoorNeedItem::UpdateCount);
         type.Method("SetInstance", &DoorNeedItem::SetInstance);
         type.Method("CheckOpenDoor", &DoorNeedItem::CheckOpenDoor);

@@ -2,14 +2,17 @@
 // Item gates: a gate that blocks the way until the player pays collected toys. One gate serves
 // each stretch of ten mission numbers; the mission controller names the current one.
 //
-// So far only what the mission controller needs: the current gate and its counter. Paying and
-// opening come with the gates themselves.
+// Touched or aimed at, a gate with enough toys held takes them, toy id 1 first, and runs its
+// opening; with too few it offers the toy-support popup with a random toy to watch a video for.
 
 #include "engine/core/GameObject.h"
+#include "engine/meta/EventList.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/ItemGate.h"
 
 namespace tollip::game {
+
+class SupportToys;
 
 // One toy kind a gate asks for, and how many.
 struct DoorItem {
@@ -25,12 +28,18 @@ class DoorNeedItem : public ItemGateBase {
     int sumToys = 10;  // toy ids 1..sumToys count towards the gate
     Ref<Text> txtQuantity;
     int toysQuantity = 0;
+    Ref<GameObject> canvas;  // the counter's display, hidden once the gate opens
+    EventList onOpen;        // the door's movement
 
-    void Start() override { UpdateCount(); }
+    // The popup is the in-game canvas's, there from the first frame.
+    void Start() override;
 
-    // Tries to open: pays the toys when enough are held. Called by the player's touch and aimed
-    // use; the paying comes with the gates themselves, so for now it opens nothing.
-    void CheckOpenDoor() override {}
+    // Tries to open: with enough toys, pays them in id order (the last toy touched keeps the
+    // surplus), turns its collider off, hides the counter and runs onOpen. Called by the player's
+    // touch and aimed use.
+    void CheckOpenDoor() override;
+    // Enough toys held; otherwise shows the support popup offering a toy from 1 to 9.
+    bool CheckFullItem();
 
     // "held/needed", red while too few toys are held, green once there are enough.
     void UpdateCount();
@@ -38,6 +47,9 @@ class DoorNeedItem : public ItemGateBase {
     void SetInstance();
     // Toys of ids 1..sumToys held, as the preference store keeps them.
     int HeldToys() const;
+
+  private:
+    Ref<SupportToys> _supportToys;
 };
 
 }  // namespace tollip::game
