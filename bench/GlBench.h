@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+#include <benchmark/benchmark.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Window.h"
@@ -118,6 +120,17 @@ struct GlWindow {
         backend->SetDepthPass(depthPass);
         Graphics::SetBackend(std::move(backend));
         Screen::SetResolution(window->drawableWidth(), window->drawableHeight());
+        return true;
+    }
+    // Opens the window for a benchmark, labelling it with the renderer, or marks the benchmark
+    // skipped with the reason when no GL context can be had.
+    bool OpenFor(benchmark::State& state, bool depthPass = true) {
+        std::string error;
+        if (!Open(error, depthPass)) {
+            state.SkipWithError(("no GL context: " + error).c_str());
+            return false;
+        }
+        state.SetLabel(label);
         return true;
     }
     ~GlWindow() { Graphics::SetBackend(nullptr); }

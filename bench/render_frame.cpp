@@ -49,12 +49,9 @@ BENCHMARK(BM_HeadlessFrame_RenderingOn)->Unit(benchmark::kMicrosecond);
 
 void BM_SoftwareGlFrame_1280x720(benchmark::State& state) {
     bench::GlWindow gl;
-    std::string error;
-    if (!gl.Open(error)) {
-        state.SkipWithError(("no GL context: " + error).c_str());
+    if (!gl.OpenFor(state)) {
         return;
     }
-    state.SetLabel(gl.label);
     {
         World world;
         world.CreateEmptyScene("Bench");

@@ -103,12 +103,9 @@ void AlongPath(const std::vector<Vec3>& points, float t, Vec3& position, Vec3& h
 // Argument: 1 with the opaque depth pass (as the game draws), 0 without.
 void BM_StretchWalk_SoftwareGl_1280x720(benchmark::State& state) {
     bench::GlWindow gl;
-    std::string error;
-    if (!gl.Open(error, state.range(0) != 0)) {
-        state.SkipWithError(("no GL context: " + error).c_str());
+    if (!gl.OpenFor(state, state.range(0) != 0)) {
         return;
     }
-    state.SetLabel(gl.label);
     const std::string content = std::string(TOLLIP_SOURCE_DIR) + "/content";
     PlayerPrefs::UseInMemory();
     Assets::SetContentRoot(content);
@@ -158,12 +155,9 @@ BENCHMARK(BM_StretchWalk_SoftwareGl_1280x720)
 
 void BM_TwoThousandObjects_SoftwareGl_1280x720_Baseline(benchmark::State& state) {
     bench::GlWindow gl;
-    std::string error;
-    if (!gl.Open(error)) {
-        state.SkipWithError(("no GL context: " + error).c_str());
+    if (!gl.OpenFor(state)) {
         return;
     }
-    state.SetLabel(gl.label);
     std::vector<double> fps;
     for (auto _ : state) {
         World world;
