@@ -6,6 +6,7 @@ void RegisterBreakables();
 void RegisterButtons();
 void RegisterDoors();
 void RegisterDrone();
+void RegisterLamps();
 void RegisterMachines();
 void RegisterPowerLines();
 void RegisterStoryTriggers();
@@ -16,6 +17,7 @@ void RegisterWorldTypes() {
     RegisterButtons();
     RegisterDoors();
     RegisterDrone();
+    RegisterLamps();
     RegisterMachines();
     RegisterPowerLines();
     RegisterStoryTriggers();

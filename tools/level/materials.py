@@ -12,6 +12,8 @@ MATERIALS = {
     "LevelCardBlue": {"color": "#2F6BFF", "emission": [0.05, 0.1, 0.4, 1]},
     "LevelDrone": {"color": "#E6E6E6", "emission": [0.1, 0.2, 0.3, 1]},
     "LevelCreature": {"color": "#2A1A1A"},
+    # A switched row's bulbs: dull glass until the row first lights them.
+    "LevelRowLampGlow": {"color": "#FFE2B0", "emission": [0.03, 0.025, 0.02, 1]},
     # A lamp a button recolours to show its state: white under a faint glow of its own.
     "LevelIndicator": {"color": "#FFFFFF", "emission": [0.25, 0.25, 0.25, 1]},
 }

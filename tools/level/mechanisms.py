@@ -72,6 +72,14 @@ MECHANISMS = {
              "overridden on its Light.",
              {"name": "Lamp", "components": [_light("#FFB347", 1.2, 8)],
               "children": [_model("LampShade", position=[0, 0.66, 0])]}),
+    "RowLamp": ("A lamp of a switched row (`Lamp` under a `LampController`): dark until its row lights it,\n"
+                "then a sodium light and a bulb that glows (and keeps glowing after the light goes).",
+                {"name": "RowLamp",
+                 "components": [{"type": "Lamp", "lights": "@Lights", "on": "LevelRowLampGlow"}],
+                 "children": [{"prefab": "prefabs/kit/LampShade.json", "name": "Model",
+                               "transform": {"position": [0, 0.66, 0]},
+                               "overrides": {"Bulb:MeshRenderer": {"materials": ["LevelRowLampGlow"]}}},
+                              {"name": "Lights", "components": [_light("#FFB347", 1.4, 8)]}]}),
     "Crate": ("A wooden crate or shelf to stand things on, sized by its placement; the player can stand\n"
               "on it.",
               {"name": "Crate", "tag": "Ground", "layer": "whatIsGround",
