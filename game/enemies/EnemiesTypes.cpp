@@ -4,10 +4,12 @@ namespace tollip::game {
 
 void RegisterBirds();
 void RegisterChasers();
+void RegisterCreatures();
 
 void RegisterEnemiesTypes() {
     RegisterBirds();
     RegisterChasers();
+    RegisterCreatures();
 }
 
 }  // namespace tollip::game

@@ -3,11 +3,13 @@
 namespace tollip::game {
 
 void RegisterColorPuzzle();
+void RegisterFishing();
 void RegisterHolePuzzle();
 void RegisterRandomPuzzle();
 
 void RegisterPuzzlesTypes() {
     RegisterColorPuzzle();
+    RegisterFishing();
     RegisterHolePuzzle();
     RegisterRandomPuzzle();
 }

@@ -10,6 +10,7 @@ void RegisterLamps();
 void RegisterMachines();
 void RegisterPowerLines();
 void RegisterStoryTriggers();
+void RegisterTelevision();
 void RegisterValves();
 
 void RegisterWorldTypes() {
@@ -21,6 +22,7 @@ void RegisterWorldTypes() {
     RegisterMachines();
     RegisterPowerLines();
     RegisterStoryTriggers();
+    RegisterTelevision();
     RegisterValves();
 }
 

@@ -16,6 +16,8 @@ MATERIALS = {
     "LevelRowLampGlow": {"color": "#FFE2B0", "emission": [0.03, 0.025, 0.02, 1]},
     # A lamp a button recolours to show its state: white under a faint glow of its own.
     "LevelIndicator": {"color": "#FFFFFF", "emission": [0.25, 0.25, 0.25, 1]},
+    # Dark flood water with a cold sheen of its own, so it reads under the room's few lamps.
+    "LevelWater": {"color": "#16394A", "emission": [0.02, 0.08, 0.12, 1]},
 }
 
 NOTIFY_CLIP = {
@@ -43,4 +45,10 @@ MECHANISM_CLIPS = {
     # A lever thrown from up (30 degrees) to down (-40 degrees).
     "switch_off": _clip("switch_off", 0.1, [("Lever/Handle", "rotation.x", [[0, 30]])]),
     "switch_on": _clip("switch_on", 0.8, [("Lever/Handle", "rotation.x", [[0, 30], [0.8, -40]])]),
+    # The octopus on the fishing panel sways while it swims and leaps when it is caught: UI elements
+    # show only their scale, so both clips move that.
+    "fishing_swim": dict(_clip("swim", 1.6, [("", "scale.x", [[0, 1], [0.8, 1.08], [1.6, 1]]),
+                                             ("", "scale.y", [[0, 1], [0.8, 0.92], [1.6, 1]])]), loop=True),
+    "fishing_catch": _clip("octopus_catch", 0.5, [("", "scale.x", [[0, 1], [0.2, 1.35], [0.5, 1]]),
+                                                  ("", "scale.y", [[0, 1], [0.2, 1.35], [0.5, 1]])]),
 }
