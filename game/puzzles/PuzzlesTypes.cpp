@@ -3,12 +3,14 @@
 namespace tollip::game {
 
 void RegisterColorPuzzle();
+void RegisterColourMarks();
 void RegisterFishing();
 void RegisterHolePuzzle();
 void RegisterRandomPuzzle();
 
 void RegisterPuzzlesTypes() {
     RegisterColorPuzzle();
+    RegisterColourMarks();
     RegisterFishing();
     RegisterHolePuzzle();
     RegisterRandomPuzzle();

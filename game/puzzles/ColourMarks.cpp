@@ -1,0 +1,135 @@
+#include "game/puzzles/ColourMarks.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/meta/TypeRegistry.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace tollip::game {
+namespace {
+
+// Further than this (squared distance in RGB) from every puzzle colour, a colour has no mark.
+constexpr float kNearEnough = 0.06f;
+// Dark, so that it reads on every puzzle colour.
+constexpr Color kInk{0.08f, 0.08f, 0.09f, 1.0f};
+constexpr float kDepth = 0.02f;
+
+struct Part {
+    Vec2 size;  // a share of the mark's size; zero: the part is not drawn
+    bool round = false;
+};
+
+std::pair<Part, Part> PartsOf(MarkShape shape) {
+    switch (shape) {
+        case MarkShape::kCircle:
+            return {{{0.7f, 0.7f}, true}, {}};
+        case MarkShape::kSquare:
+            return {{{0.6f, 0.6f}}, {}};
+        case MarkShape::kBarUp:
+            return {{{0.22f, 0.8f}}, {}};
+        case MarkShape::kBarAcross:
+            return {{{0.8f, 0.22f}}, {}};
+        case MarkShape::kCross:
+            return {{{0.22f, 0.8f}}, {{0.8f, 0.22f}}};
+        case MarkShape::kNone:
+            break;
+    }
+    return {};
+}
+
+void DrawPart(GameObject* object, const Part& part, Vec2 markSize, float alpha) {
+    if (object == nullptr) {
+        return;
+    }
+    const bool drawn = part.size.x > 0.0f;
+    object->SetActive(drawn);
+    if (!drawn) {
+        return;
+    }
+    Color ink = kInk;
+    ink.a = alpha;
+    if (auto* rect = object->GetComponent<RectTransform>()) {
+        rect->sizeDelta = part.size * markSize;
+        if (auto* image = object->GetComponent<Image>()) {
+            image->color = ink;
+            image->cornerRadius = part.round ? rect->sizeDelta.x * 0.5f : 0.0f;
+        }
+        return;
+    }
+    object->transform().SetLocalScale(Vec3(part.size.x, part.size.y, kDepth));
+    if (auto* renderer = object->GetComponent<MeshRenderer>()) {
+        renderer->mesh = part.round ? PrimitiveType::kSphere : PrimitiveType::kCube;
+        renderer->material()->SetColor(ink);
+    }
+}
+
+}  // namespace
+
+bool ColourMarksOn() {
+    return PlayerPrefs::GetInt(kColourMarksKey, 0) == 1;
+}
+
+MarkShape MarkFor(const Color& color) {
+    struct Entry {
+        Color color;
+        MarkShape shape;
+    };
+    static constexpr std::array<Entry, 5> kMarks{{
+        {PuzzleColors::red, MarkShape::kCircle},
+        {PuzzleColors::green, MarkShape::kSquare},
+        {PuzzleColors::blue, MarkShape::kBarUp},
+        {PuzzleColors::gold, MarkShape::kBarAcross},
+        {PuzzleColors::pink, MarkShape::kCross},
+    }};
+    MarkShape nearest = MarkShape::kNone;
+    float best = kNearEnough;
+    for (const Entry& entry : kMarks) {
+        const float dr = color.r - entry.color.r;
+        const float dg = color.g - entry.color.g;
+        const float db = color.b - entry.color.b;
+        const float distance = dr * dr + dg * dg + db * db;
+        if (distance < best) {
+            best = distance;
+            nearest = entry.shape;
+        }
+    }
+    return nearest;
+}
+
+void ColourMark::Awake() {
+    Draw();
+}
+
+void ColourMark::Update() {
+    if (ColourMarksOn() != drawn_) {
+        Draw();
+    }
+}
+
+void ColourMark::Show(const Color& color, float alpha) {
+    shape_ = MarkFor(color);
+    alpha_ = alpha;
+    Draw();
+}
+
+void ColourMark::Draw() {
+    drawn_ = ColourMarksOn();
+    const auto [a, b] = PartsOf(drawn_ ? shape_ : MarkShape::kNone);
+    const auto* rect = gameObject().GetComponent<RectTransform>();
+    const Vec2 size = rect != nullptr ? rect->sizeDelta : Vec2(1.0f);
+    DrawPart(partA.get(), a, size, alpha_);
+    DrawPart(partB.get(), b, size, alpha_);
+}
+
+void RegisterColourMarks() {
+    TypeRegistry::Register<ColourMark>("ColourMark", [](auto& type) {
+        type.Field("partA", &ColourMark::partA, kRequired);
+        type.Field("partB", &ColourMark::partB);
+    });
+}
+
+}  // namespace tollip::game
