@@ -1,7 +1,7 @@
 """The rooms of the level, in the order the player goes through them: each mission's room is one
 module here, and one line below places it after the one before."""
 
-from rooms import corridor, drone_bay, hall, high_gallery, lamp_hall, switch_room, water_room
+from rooms import corridor, drone_bay, hall, high_gallery, lamp_hall, power_room, switch_room, water_room
 
 ROOMS = [
     hall.ROOM,
@@ -11,5 +11,6 @@ ROOMS = [
     # Missions 4 and 5 come between the gallery and the switch room as their rooms are built.
     switch_room.ROOM,
     lamp_hall.ROOM,
+    power_room.ROOM,
     water_room.ROOM,
 ]
