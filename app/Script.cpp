@@ -93,6 +93,22 @@ std::string ReadExpectCount(const std::vector<Word>& words, ScriptCommand& comma
     return {};
 }
 
+// expect height NAME OVER LOW HIGH: how far NAME stands above OVER (world y), within LOW..HIGH
+// metres; measured from an object of the room, it holds wherever the level places the room.
+std::string ReadExpectHeight(const std::vector<Word>& words, ScriptCommand& command) {
+    command.kind = CommandKind::kExpectHeight;
+    float low = 0.0f;
+    float high = 0.0f;
+    if (words.size() != 6 || words[4].quoted || words[5].quoted || !ParseFloat(words[4].text, low) ||
+        !ParseFloat(words[5].text, high) || high < low) {
+        return "expected: expect height NAME OVER LOW HIGH (metres, LOW at most HIGH)";
+    }
+    command.name = words[2].text;
+    command.member = words[3].text;
+    command.numbers = {low, high};
+    return {};
+}
+
 // Bounds that keep a script from running for ever or handing the input module values it cannot
 // hold: an hour of frames or of waiting is more than any scenario needs.
 constexpr int kMaximumFrames = 216'000;  // an hour at 60 frames a second
@@ -239,6 +255,9 @@ std::string Read(const std::vector<Word>& words, ScriptCommand& command) {
         if (verb == "expect" && what == "count") {
             return ReadExpectCount(words, command);
         }
+        if (verb == "expect" && what == "height") {
+            return ReadExpectHeight(words, command);
+        }
         if (what == "pref") {
             command.kind = verb == "set" ? CommandKind::kSetPref : CommandKind::kExpectPref;
             if (!(problem = arity(3, 3, "set|expect pref KEY VALUE")).empty()) {
@@ -281,7 +300,7 @@ std::string Read(const std::vector<Word>& words, ScriptCommand& command) {
             command.name = words[2].text;
             return {};
         }
-        return "nothing to expect called '" + what + "' (pref, active, text, log, event or count)";
+        return "nothing to expect called '" + what + "' (pref, active, text, log, event, count or height)";
     }
     if (verb == "drag") {
         return ReadDrag(words, command);

@@ -31,6 +31,7 @@ enum class CommandKind {
     kExpectLog,
     kExpectEvent,
     kExpectCount,
+    kExpectHeight,
     kEcho,
     kDrag,
     kDump,
@@ -62,9 +63,10 @@ struct ScriptCommand {
     int line = 0;
     std::string source;                // the line as written, without its comment
     std::string name;                  // the object, key, state, text or phase the command names
-    std::string member;                // call: TYPE.METHOD; touch: the phase
+    std::string member;                // call: TYPE.METHOD; touch: the phase; expect height: the object under
     std::optional<Word> value;         // call: the argument; prefs: the value
-    std::vector<float> numbers;        // wait, frames, touch (id), joystick, teleport point, drag (frames)
+    std::vector<float> numbers;        // wait, frames, touch (id), joystick, teleport point, drag (frames),
+                                       // expect height (lowest, highest)
     std::vector<ScreenLength> screen;  // touch (x y), drag (x y dx dy)
     bool expected = false;             // expect active
     int count = 0;                     // expect count

@@ -410,6 +410,17 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
             }
             return std::get<std::string>(*stored) == value.text;
         }
+        case CommandKind::kExpectHeight: {
+            const GameObject* object = world.Find(command.name, true);
+            const GameObject* under = world.Find(command.member, true);
+            if (object == nullptr || under == nullptr) {
+                seen = "no object named '" + (object == nullptr ? command.name : command.member) + "'";
+                return false;
+            }
+            const float height = object->transform().position().y - under->transform().position().y;
+            seen = std::to_string(height) + " m";
+            return height >= command.numbers[0] && height <= command.numbers[1];
+        }
         case CommandKind::kExpectActive: {
             const GameObject* object = world.Find(command.name, true);
             const bool active = object != nullptr && object->activeInHierarchy();

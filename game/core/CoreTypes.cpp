@@ -4,6 +4,7 @@ namespace tollip::game {
 
 void RegisterButtonState();
 void RegisterDroneBase();
+void RegisterEnemyControllerBase();
 void RegisterEventBus();
 void RegisterGamePlay();
 void RegisterItem();
@@ -20,6 +21,7 @@ void RegisterSoundControl();
 void RegisterCoreTypes() {
     RegisterButtonState();
     RegisterDroneBase();
+    RegisterEnemyControllerBase();
     RegisterEventBus();
     RegisterGamePlay();
     RegisterItem();

@@ -5,11 +5,13 @@ namespace tollip::game {
 void RegisterBirds();
 void RegisterChasers();
 void RegisterCreatures();
+void RegisterEnemyBird();
 
 void RegisterEnemiesTypes() {
     RegisterBirds();
     RegisterChasers();
     RegisterCreatures();
+    RegisterEnemyBird();
 }
 
 }  // namespace tollip::game

@@ -106,6 +106,7 @@ TEST_F(AutomationTest, AMalformedScriptExitsTwoBeforeAnythingRuns) {
          ":1: malformed: the store answers complete, fail, cancel or twice, not 'sometimes'"},
         {"expect count log \"x\" many\n", "'many' is not a count"},
         {"expect count prefs \"x\" 1\n", "expected: expect count log|event"},
+        {"expect height Player Floor 2 1\n", "expected: expect height NAME OVER LOW HIGH"},
         {"# options: --data-dir /tmp\nframes 1\n", ":1: malformed: # options: a script may name"},
         {"# options: --lang\nframes 1\n", "--lang needs a value"},
         {"# options: --lang Klingon\nframes 1\n", "# options: --lang: no language named 'Klingon'"},

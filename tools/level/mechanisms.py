@@ -63,6 +63,22 @@ def _lever():
                                           "materials": ["KitMetalDark", "LevelIndicator"]}]}]}
 
 
+PUSH_BUTTON_HEIGHT = 0.97  # the cap of a PushButton over the floor it stands on
+
+
+def _push_button():
+    """A mushroom button on a post: ButtonDown2, armed (red) until pressed, green while its target
+    moves, red again when the target re-arms it. Its origin is the cap, where the crosshair aims;
+    the post stands 0.97 m below it."""
+    return {"name": "PushButton",
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.5, 0.4, 0.5]},
+                           {"type": "ButtonDown2", "stateButtonTop": "StateOff", "colors": TOP_COLORS,
+                            "CentralButtonObj": "@Model/Cap", "objectOfButtonTop": None, "onPickUp": []}],
+            "children": [_model("ButtonBig", position=[0, -PUSH_BUTTON_HEIGHT, 0]),
+                         {"name": "Glow", "transform": {"position": [0, 0.35, 0]},
+                          "components": [_light("#FF5A3A", 0.6, 2.5)]}]}
+
+
 MECHANISMS = {
     "Door": ("A door panel of riveted steel, sized by its placement to fill its opening (its texture\n"
              "keeps its size in metres). Open is switched off; a completion or an entry that shuts the way\n"
@@ -148,4 +164,8 @@ MECHANISMS = {
                "children": [{"name": "Body"},
                             _model("Drone", scale=[1.6, 1.6, 1.6]),
                             {"name": "Glow", "components": [_light("#7FD0FF", 0.8, 3)]}]}),
+    "PushButton": ("A mushroom button on a post, pressed once with the hand button (`ButtonDown2`): its cap\n"
+                   "shows red while armed and green once pressed, until its target re-arms it. The room sets\n"
+                   "`ButtonDown2.objectOfButtonTop`. Its origin is the cap, 0.97 m over the floor.",
+                   _push_button()),
 }

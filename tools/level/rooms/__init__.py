@@ -1,7 +1,8 @@
 """The rooms of the level, in the order the player goes through them: each mission's room is one
 module here, and one line below places it after the one before."""
 
-from rooms import corridor, drone_bay, hall, high_gallery, lamp_hall, power_room, switch_room, water_room
+from rooms import (corridor, drone_bay, hall, high_gallery, lamp_hall, platform_shaft, power_room, switch_room,
+                   water_room)
 
 ROOMS = [
     hall.ROOM,
@@ -12,5 +13,6 @@ ROOMS = [
     switch_room.ROOM,
     lamp_hall.ROOM,
     power_room.ROOM,
+    platform_shaft.ROOM,
     water_room.ROOM,
 ]
