@@ -3,15 +3,19 @@
 namespace tollip::game {
 
 void RegisterBirds();
+void RegisterBosses();
 void RegisterChasers();
 void RegisterCreatures();
 void RegisterEnemyBird();
+void RegisterTimedBosses();
 
 void RegisterEnemiesTypes() {
     RegisterBirds();
+    RegisterBosses();
     RegisterChasers();
     RegisterCreatures();
     RegisterEnemyBird();
+    RegisterTimedBosses();
 }
 
 }  // namespace tollip::game

@@ -209,7 +209,7 @@ class Room:
     closes once the room behind it goes dark; the hall, with only the start behind it, has none.
     `wiring(refs)` gives, for what crosses rooms, the fields the level sets on objects of the room:
     a map of "path:Type" in the room to fields, whose references are written from the level (refs
-    holds the level's "player" and "drone")."""
+    holds the level's "player" and "drone", and the room's "origin" in the level)."""
 
     def __init__(self, name, mission_id, objects, exit, back_door=None, footprint=None, wiring=None,
                  comment=""):

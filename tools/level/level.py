@@ -29,7 +29,8 @@ def _origins():
 
 
 def _placement(index, room, origin):
-    overrides = dict(room.wiring({"player": PLAYER, "drone": DRONE}))
+    # "origin" is where the room stands in the level, for fields that take world positions.
+    overrides = dict(room.wiring({"player": PLAYER, "drone": DRONE, "origin": origin}))
     if index >= 2:
         # Entering this mission switches off the room two back, so the room behind shuts its back
         # door onto it; the entry's own events still run first.

@@ -318,15 +318,10 @@ void BulletWorld::AddBody(Rigidbody& rigidbody) {
     for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>()) {
         ColliderRecord* part = collider->record_;
         if (part != nullptr && BodyFor(*collider) == &rigidbody) {
+            // Detaching drops a standalone collider's own object; attaching again builds what it
+            // now needs: a part of the body's shape, or (a trigger) an object that follows it.
             Detach(*part);
-            part->body = &body;
-            part->isPart = !collider->isTrigger();
-            if (part->isPart) {
-                body.parts.push_back(part);
-            } else {
-                body.followers.push_back(part);
-                AddToWorld(*part);
-            }
+            Attach(*part);
         }
     }
     RebuildBodyShape(body);

@@ -15,7 +15,12 @@ class Slide : public Behaviour {
     }
 };
 
-enum class Walk { kDynamicWithVelocity, kKinematicMovedByTransform, kStaticColliderMoved };
+enum class Walk {
+    kDynamicWithVelocity,
+    kKinematicMovedByTransform,
+    kKinematicTriggerBodyAddedLast,
+    kStaticColliderMoved
+};
 
 struct TriggerCase {
     const char* name;
@@ -36,6 +41,12 @@ TEST_P(TriggerWalkTest, WalkingThroughAVolumeReportsEnterAndExitOnceEach) {
             Body(walker, 1.0f, false)->SetVelocity({5, 0, 0});
             break;
         case Walk::kKinematicMovedByTransform:
+            Body(walker)->SetIsKinematic(true);
+            walker->AddComponent<Slide>();
+            break;
+        case Walk::kKinematicTriggerBodyAddedLast:
+            // A trigger collider already in the world when its body arrives (listed first in a file).
+            walker->GetComponent<Collider>()->SetIsTrigger(true);
             Body(walker)->SetIsKinematic(true);
             walker->AddComponent<Slide>();
             break;
@@ -67,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Walkers, TriggerWalkTest,
                          ::testing::Values(TriggerCase{"DynamicBody", Walk::kDynamicWithVelocity, true},
                                            TriggerCase{"KinematicBody", Walk::kKinematicMovedByTransform,
                                                        true},
+                                           TriggerCase{"KinematicTriggerWithBodyAddedLast",
+                                                       Walk::kKinematicTriggerBodyAddedLast, true},
                                            // Neither party has a body: triggers need one.
                                            TriggerCase{"NoBody", Walk::kStaticColliderMoved, false}),
                          [](const auto& info) { return std::string(info.param.name); });

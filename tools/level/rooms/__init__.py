@@ -3,6 +3,7 @@ module here, and one line below places it after the one before."""
 
 from rooms import (corridor, drone_bay, hall, high_gallery, lamp_hall, platform_shaft, power_room, switch_room,
                    water_room)
+from rooms import egg_boss_hall
 
 ROOMS = [
     hall.ROOM,
@@ -15,4 +16,5 @@ ROOMS = [
     power_room.ROOM,
     platform_shaft.ROOM,
     water_room.ROOM,
+    egg_boss_hall.ROOM,
 ]
