@@ -14,6 +14,15 @@ MATERIALS = {
     "LevelCreature": {"color": "#2A1A1A"},
     # A switched row's bulbs: dull glass until the row first lights them.
     "LevelRowLampGlow": {"color": "#FFE2B0", "emission": [0.03, 0.025, 0.02, 1]},
+    # A machine's warning blink, and the icons of its panel (recoloured as ingredients are found).
+    "LevelWarningRed": {"color": "#E02A1A", "emission": [0.6, 0.05, 0.02, 1]},
+    "LevelIcon": {"color": "#FFFFFF", "unlit": True},
+    # A material slot that draws nothing: a body whose warning shows in a later slot fills the
+    # earlier ones with it, so only that slot is seen.
+    "LevelSlotEmpty": {"color": [0, 0, 0, 0]},
+    # A battery holder's lamp, dark until the holder is full.
+    "LevelHolderLampOff": {"color": "#3A2A20"},
+    "LevelHolderLampOn": {"color": "#FFE7A0", "emission": [1.6, 1.3, 0.5, 1]},
     # A lamp a button recolours to show its state: white under a faint glow of its own.
     "LevelIndicator": {"color": "#FFFFFF", "emission": [0.25, 0.25, 0.25, 1]},
     # Dark flood water with a cold sheen of its own, so it reads under the room's few lamps.
@@ -44,6 +53,10 @@ MECHANISM_CLIPS = {
     "card_open_door": _clip("card_open_door", 0.6, [("Cards", "position.y", [[0, -0.12], [0.6, 0.06]])]),
     # A lever thrown from up (30 degrees) to down (-40 degrees).
     "switch_off": _clip("switch_off", 0.1, [("Lever/Handle", "rotation.x", [[0, 30]])]),
+    # A crafting machine's press: the ram comes down on the tray and goes back up.
+    "machine_idle": _clip("machine_idle", 0.1, [("Ram", "position.y", [[0, 0.6]])]),
+    "machine_craft": _clip("machine_craft", 2.0, [("Ram", "position.y", [[0, 0.6], [0.6, 0.2], [1.2, 0.6],
+                                                                          [1.6, 0.2], [2.0, 0.6]])]),
     "switch_on": _clip("switch_on", 0.8, [("Lever/Handle", "rotation.x", [[0, 30], [0.8, -40]])]),
     # The octopus on the fishing panel sways while it swims and leaps when it is caught: UI elements
     # show only their scale, so both clips move that.

@@ -4,6 +4,7 @@ module here, and one line below places it after the one before."""
 from rooms import (corridor, drone_bay, hall, high_gallery, lamp_hall, platform_shaft, power_room, switch_room,
                    water_room)
 from rooms import egg_boss_hall
+from rooms import battery_workshop
 
 ROOMS = [
     hall.ROOM,
@@ -14,6 +15,7 @@ ROOMS = [
     switch_room.ROOM,
     lamp_hall.ROOM,
     power_room.ROOM,
+    battery_workshop.ROOM,
     platform_shaft.ROOM,
     water_room.ROOM,
     egg_boss_hall.ROOM,
