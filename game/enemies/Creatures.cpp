@@ -36,12 +36,9 @@ void KillOwnTween(const Ref<TweenPath>& path) {
     }
 }
 
-// Runs `mover` through the route from its first waypoint, the way every creature of these rooms
-// moves: straight segments, an even speed, turned to look a little ahead along the way.
+// Runs `mover` through the route's waypoints from where it is, the way every creature of these
+// rooms moves: straight segments, an even speed, turned to look a little ahead along the way.
 TweenHandle RunRoute(Transform& mover, const std::vector<Vec3>& route, float durationOrSpeed) {
-    if (!route.empty()) {
-        mover.SetPosition(route.front());
-    }
     return TweenAlongPath(mover, route, durationOrSpeed, PathType::Linear, JuanCat::kPathResolution)
         .SetEase(Ease::Linear)
         .SetLookAhead(JuanCat::kLookAhead);
@@ -94,17 +91,19 @@ void JuanCat::Chase(bool chase) {
         return;
     }
     KillTweens(&transform());
-    RunRoute(transform(), RouteOf(*route), _speed)
-        .SetSpeedBased()
-        .OnComplete([self = Ref<JuanCat>(this), chase] {
-            if (!self) {
-                return;
-            }
-            if (chase) {
-                self->onEndChase.Invoke();
-            }
-            self->gameObject().SetActive(false);
-        });
+    const std::vector<Vec3> waypoints = RouteOf(*route);
+    if (!waypoints.empty()) {
+        transform().SetPosition(waypoints.front());
+    }
+    RunRoute(transform(), waypoints, _speed).SetSpeedBased().OnComplete([self = Ref<JuanCat>(this), chase] {
+        if (!self) {
+            return;
+        }
+        if (chase) {
+            self->onEndChase.Invoke();
+        }
+        self->gameObject().SetActive(false);
+    });
 }
 
 void JuanCat::OnCollisionEnter(const Collision& collision) {

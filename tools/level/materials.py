@@ -64,4 +64,24 @@ MECHANISM_CLIPS = {
                                              ("", "scale.y", [[0, 1], [0.8, 0.92], [1.6, 1]])]), loop=True),
     "fishing_catch": _clip("octopus_catch", 0.5, [("", "scale.x", [[0, 1], [0.2, 1.35], [0.5, 1]]),
                                                   ("", "scale.y", [[0, 1], [0.2, 1.35], [0.5, 1]])]),
+    # The television: its dark screen (the animator's "New State", played first) and its picture,
+    # which flickers as a programme would.
+    "tv_off": _clip("New State", 0.1, [("Model/Screen", "active", [[0, 0]]), ("Model/ScreenOff", "active", [[0, 1]]),
+                                       ("Glow", "active", [[0, 0]])]),
+    "tv_playing": dict(_clip("tv_playing", 1.2, [("Model/Screen", "active", [[0, 1]]),
+                                                 ("Model/ScreenOff", "active", [[0, 0]]),
+                                                 ("Glow", "active", [[0, 1]]),
+                                                 ("Model/Screen", "scale.y", [[0, 0.5], [0.55, 0.47], [0.6, 0.5],
+                                                                              [1.2, 0.5]])]), loop=True),
+    # A double door whose leaves swing on their outer edges: shut (played first), swinging open,
+    # swinging shut.
+    "door_double_rest": _clip("door_double_rest", 0.1, [("Model/LeafLeft", "rotation.y", [[0, 0]]),
+                                                        ("Model/LeafRight", "rotation.y", [[0, 0]])]),
+    "door_double_swing": _clip("door_double_swing", 1.0, [("Model/LeafLeft", "rotation.y", [[0, 0], [1.0, -100]]),
+                                                          ("Model/LeafRight", "rotation.y", [[0, 0], [1.0, 100]])]),
+    # Flung open from behind, as by a creature bursting through.
+    "door_double_burst": _clip("door_double_burst", 0.3, [("Model/LeafLeft", "rotation.y", [[0, 0], [0.3, 100]]),
+                                                          ("Model/LeafRight", "rotation.y", [[0, 0], [0.3, -100]])]),
+    "door_double_shut": _clip("door_double_shut", 0.5, [("Model/LeafLeft", "rotation.y", [[0, -100], [0.5, 0]]),
+                                                        ("Model/LeafRight", "rotation.y", [[0, 100], [0.5, 0]])]),
 }

@@ -79,6 +79,15 @@ def _push_button():
                           "components": [_light("#FF5A3A", 0.6, 2.5)]}]}
 
 
+def _wall_button():
+    """A push button on a wall plate, pressed once with the hand button (a ButtonDown2)."""
+    return {"name": "WallButton",
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.45, 0.45, 0.3], "center": [0, 0, -0.1]},
+                           {"type": "ButtonDown2", "stateButtonTop": "StateOff", "colors": TOP_COLORS,
+                            "CentralButtonObj": "@Model/Cap", "objectOfButtonTop": None, "onPickUp": []}],
+            "children": [_model("ButtonPush")]}
+
+
 MECHANISMS = {
     "Door": ("A door panel of riveted steel, sized by its placement to fill its opening (its texture\n"
              "keeps its size in metres). Open is switched off; a completion or an entry that shuts the way\n"
@@ -168,4 +177,8 @@ MECHANISMS = {
                    "shows red while armed and green once pressed, until its target re-arms it. The room sets\n"
                    "`ButtonDown2.objectOfButtonTop`. Its origin is the cap, 0.97 m over the floor.",
                    _push_button()),
+    "WallButton": ("A push button on a wall plate, pressed once with the hand button: armed (red), it turns\n"
+                   "green and sends the Top command to `ButtonDown2.objectOfButtonTop` and raises\n"
+                   "`ButtonDown2.onPickUp` (both set by the room).",
+                   _wall_button()),
 }

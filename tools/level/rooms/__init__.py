@@ -1,8 +1,8 @@
 """The rooms of the level, in the order the player goes through them: each mission's room is one
 module here, and one line below places it after the one before."""
 
-from rooms import (corridor, drone_bay, hall, high_gallery, lamp_hall, platform_shaft, power_room, switch_room,
-                   water_room)
+from rooms import (cat_alley, corridor, drone_bay, hall, high_gallery, lamp_hall, platform_shaft, power_room, switch_room,
+                   tv_room, water_room)
 from rooms import egg_boss_hall
 from rooms import battery_workshop
 
@@ -17,6 +17,8 @@ ROOMS = [
     power_room.ROOM,
     battery_workshop.ROOM,
     platform_shaft.ROOM,
+    tv_room.ROOM,
     water_room.ROOM,
+    cat_alley.ROOM,
     egg_boss_hall.ROOM,
 ]

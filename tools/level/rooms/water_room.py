@@ -19,6 +19,30 @@ OCTOPUS_SPOTS = [[3.4, -3.0, 9.5], [-3.4, -3.0, 7.5], [3.6, -3.0, 5.2], [-3.8, -
 RISE = 2.4
 
 
+def rail(name, start, end):
+    """A railing from start to end (x, z) along one axis: posts and two bars to look at, and an
+    invisible block as high as the top bar that stops the player without hiding the water."""
+    (x0, z0), (x1, z1) = start, end
+    length = abs(x1 - x0) + abs(z1 - z0)
+    along_x = abs(x1 - x0) > abs(z1 - z0)
+    centre = [(x0 + x1) / 2, 0, (z0 + z1) / 2]
+
+    def bar(bar_name, y, height):
+        size = [length, height, 0.05] if along_x else [0.05, height, length]
+        return block(bar_name, [centre[0], y, centre[2]], size, "KitMetal", collider=False)
+
+    posts = int(length // 2) + 1
+    parts = [bar("Top", 1.05, 0.06), bar("Mid", 0.55, 0.04)]
+    for i in range(posts):
+        t = i / (posts - 1) if posts > 1 else 0.5
+        parts.append(block("Post_%d" % i, [x0 + (x1 - x0) * t, 0.54, z0 + (z1 - z0) * t], [0.06, 1.08, 0.06],
+                           "KitMetalDark", collider=False))
+    guard = {"name": "Guard", "transform": {"position": [centre[0], 0.6, centre[2]],
+                                             "scale": [length, 1.2, 0.1] if along_x else [0.1, 1.2, length]},
+             "components": [{"type": "BoxCollider"}]}
+    return {"name": name, "children": [guard] + parts}
+
+
 def tank():
     """The walkways, the jetty, the water and the tank's walls and bottom below them."""
     pool_w = [X0, -JETTY]
@@ -38,13 +62,12 @@ def tank():
             parts.append(block("TankWall%s%s" % (name, side), [(a + b) / 2, -depth / 2, z], [b - a, depth, 0.2],
                                "KitWallConcrete"))
             # Rails along the walkways' edges keep the player out of the water.
-            parts.append(block("Rail%s%s" % (name, side), [(a + b) / 2, 0.55, z + (0.1 if name == "South" else -0.1)],
-                               [b - a, 1.1, 0.08], "KitMetal"))
+            inside = z + (0.1 if name == "South" else -0.1)
+            parts.append(rail("Rail%s%s" % (name, side), [a, inside], [b, inside]))
     for name, x in (("West", -JETTY), ("East", JETTY)):
         parts.append(block("JettyPier%s" % name, [x, -depth / 2, (POOL_Z0 + POOL_Z1) / 2],
                            [0.2, depth, POOL_Z1 - POOL_Z0], "KitWood"))
-        parts.append(block("JettyRail%s" % name, [x, 0.55, (POOL_Z0 + POOL_Z1) / 2], [0.08, 1.1, POOL_Z1 - POOL_Z0],
-                           "KitMetal"))
+        parts.append(rail("JettyRail%s" % name, [x, POOL_Z0], [x, POOL_Z1]))
     for name, x in (("West", X0 + 0.1), ("East", X1 - 0.1)):
         parts.append(block("TankSide%s" % name, [x, -depth / 2, (POOL_Z0 + POOL_Z1) / 2],
                            [0.2, depth, POOL_Z1 - POOL_Z0], "KitWallConcrete"))
