@@ -3,7 +3,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "game/core/Utils.h"
-#include "game/ui/Setting.h"
 
 namespace tollip::game {
 
@@ -18,10 +17,7 @@ Vec2 LookDragDelta() {
             delta = touch.deltaPosition;
         }
     }
-    if (SettingKeys::invert_look.Get()) {
-        delta.y = -delta.y;
-    }
-    return delta * LookSensitivity();
+    return delta;
 }
 
 }  // namespace tollip::game

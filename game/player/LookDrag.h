@@ -8,9 +8,7 @@
 
 namespace tollip::game {
 
-// This frame's movement, in pixels, of the winning finger; zero when no finger qualifies. It is
-// scaled by the player's look sensitivity, and its vertical part turned round when the player
-// inverted the look (both in the settings popup).
+// This frame's movement, in pixels, of the winning finger; zero when no finger qualifies.
 Vec2 LookDragDelta();
 
 // Degrees of view per pixel of drag. A drag is a distance, so its turn does not depend on how

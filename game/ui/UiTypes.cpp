@@ -6,15 +6,9 @@ void RegisterBasePopup();
 void RegisterButtonEffectLogic();
 void RegisterCanvasController();
 void RegisterCanvasScalerFitter();
-void RegisterDailyReward();
-void RegisterLanguageSwitcher();
 void RegisterLuckyWheel();
 void RegisterMenu();
-void RegisterOpenItemPopup();
-void RegisterPopupRate();
-void RegisterSetting();
 void RegisterShop();
-void RegisterSubtitles();
 void RegisterToyLook();
 void RegisterToys();
 
@@ -23,15 +17,9 @@ void RegisterUiTypes() {
     RegisterButtonEffectLogic();
     RegisterCanvasController();
     RegisterCanvasScalerFitter();
-    RegisterDailyReward();
-    RegisterLanguageSwitcher();
     RegisterLuckyWheel();
     RegisterMenu();
-    RegisterOpenItemPopup();
-    RegisterPopupRate();
-    RegisterSetting();
     RegisterShop();
-    RegisterSubtitles();
     RegisterToyLook();
     RegisterToys();
 }

@@ -189,6 +189,9 @@ Coroutine TriggerFalling::IEFalling() {
     Transform& player = Player()->transform();
     TweenJump(player, pos, 1.0f, 1, kJumpSeconds).SetEase(Ease::Linear).OnUpdate(HoldBodyStill());
     co_await WaitForSeconds(kJumpSeconds);
+    // Over the open shaft the player hangs still while looking up it, rather than dropping on
+    // their own before the fall proper puts them back here.
+    SetGravity(false);
 
     PlayCue(&SoundControl::fall_start, kCueVolume);
     SetPitch(kLookUpPitch);

@@ -7,9 +7,9 @@
 //                   (0.5 s), turns to face along the track, and at 9 s the train runs its track at
 //                   22 units a second, the player free to look round and turn about but not to walk;
 //                   at the end of the track the HUD and walking come back. It runs once.
-//   TriggerFalling  the player walking into it jumps over the shaft (1 s), looks up it (1.5 s),
-//                   watches the cut-scene, then falls at 5 units a second into the lift, which
-//                   starts its ride; the HUD comes back one ride clip later. Skip() ends the
+//   TriggerFalling  the player walking into it jumps over the shaft (1 s), hangs there looking up
+//                   it (1.5 s), watches the cut-scene, then falls at 5 units a second into the
+//                   lift, which starts its ride; the HUD comes back one ride clip later. Skip() ends the
 //                   cut-scene at once. Every end of the cut-scene asks for one interstitial.
 //
 // While a ride moves the player's body the body keeps no speed of its own, so gravity cannot

@@ -13,6 +13,8 @@ DRONE = "@DroneBay/Drone"
 # leaves the level anywhere falls into it within a few seconds.
 CATCH_MARGIN = 40
 CATCH_DEPTH = -8
+# How far short of a room below it a catch stops.
+CATCH_GAP = 1
 
 
 def _lifted(events, room):
@@ -57,18 +59,47 @@ def _way_on(at):
     return {"name": "WayOn", "children": parts}
 
 
-def _fall_catch(origins):
-    xs, zs = [], []
-    for room, origin in zip(ROOMS, origins):
-        x0, x1, z0, z1 = room.footprint
-        xs += [origin[0] + x0, origin[0] + x1]
-        zs += [origin[2] + z0, origin[2] + z1]
-    low = min(origin[1] for origin in origins) + CATCH_DEPTH
-    x0, x1 = min(xs) - CATCH_MARGIN, max(xs) + CATCH_MARGIN
-    z0, z1 = min(zs) - CATCH_MARGIN, max(zs) + CATCH_MARGIN
-    return {"name": "FallCatch", "transform": {"position": [(x0 + x1) / 2, low, (z0 + z1) / 2]},
-            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [x1 - x0, 2, z1 - z0]},
-                           {"type": "Dead"}]}
+def _lowest(room, origin):
+    """The lowest floor a room reaches: its entrance, or the far end of a way down (a lift shaft
+    whose exit lies below its entrance)."""
+    return origin[1] + min(0, room.exit[1])
+
+
+def _z_span(room, origin):
+    return origin[2] + room.footprint[2], origin[2] + room.footprint[3]
+
+
+def _fall_catches(origins):
+    """One catch under each level of floors: the rooms that reach down to the same lowest floor
+    share one, 8 m under it. A catch stops short, along the way, of every room whose floor lies
+    below it (past a shaft down, say), so that it never lies across that room's space; such a
+    room is caught by the deeper catch under it. The first catch keeps the name FallCatch."""
+    lows = [round(_lowest(room, origin), 3) for room, origin in zip(ROOMS, origins)]
+    levels = sorted(set(lows), key=lows.index)
+    catches = []
+    for number, level in enumerate(levels):
+        members = [(room, origin) for room, origin, low in zip(ROOMS, origins, lows) if low == level]
+        xs = [origin[0] + x for room, origin in members for x in room.footprint[:2]]
+        zs = [z for room, origin in members for z in _z_span(room, origin)]
+        x0, x1 = min(xs) - CATCH_MARGIN, max(xs) + CATCH_MARGIN
+        z0, z1 = min(zs) - CATCH_MARGIN, max(zs) + CATCH_MARGIN
+        y = level + CATCH_DEPTH
+        for room, origin, low in zip(ROOMS, origins, lows):
+            if low >= y + 1:
+                continue
+            below0, below1 = _z_span(room, origin)
+            if below0 >= max(zs):
+                z1 = min(z1, below0 - CATCH_GAP)
+            elif below1 <= min(zs):
+                z0 = max(z0, below1 + CATCH_GAP)
+            else:
+                raise SystemExit("tools/level: room %s lies under the floors of %s and beside them along the way; "
+                                 "the catch under those floors would cross it" % (room.name, members[0][0].name))
+        catches.append({"name": "FallCatch" if number == 0 else "FallCatch_%d" % number,
+                        "transform": {"position": [(x0 + x1) / 2, y, (z0 + z1) / 2]},
+                        "components": [{"type": "BoxCollider", "isTrigger": True, "size": [x1 - x0, 2, z1 - z0]},
+                                       {"type": "Dead"}]})
+    return catches
 
 
 def _check_rooms():
@@ -91,7 +122,7 @@ def level():
                         "doorNeedItems": [], "drone": DRONE + ":Drone"}],
         "children": [_placement(i, room, origin) for i, (room, origin) in enumerate(zip(ROOMS, origins))] + [
             _way_on(end),
-            _fall_catch(origins),
+        ] + _fall_catches(origins) + [
             {"prefab": "prefabs/Player.json", "transform": {"position": START},
              "overrides": {":PlayerMovement": {"joystick": "@HUD/joystick:FixedJoystick"}}},
             {"prefab": "prefabs/HUD.json"},

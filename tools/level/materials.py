@@ -84,4 +84,12 @@ MECHANISM_CLIPS = {
                                                           ("Model/LeafRight", "rotation.y", [[0, 0], [0.3, -100]])]),
     "door_double_shut": _clip("door_double_shut", 0.5, [("Model/LeafLeft", "rotation.y", [[0, -100], [0.5, 0]]),
                                                         ("Model/LeafRight", "rotation.y", [[0, 100], [0.5, 0]])]),
+    # The end lift at rest, and shaking on its way down while the creature shows.
+    "elevator_rest": _clip("elevator_rest", 0.1, [("Cab", "rotation.z", [[0, 0]])]),
+    "elevator": _clip("elevator", 2.4, [("Cab", "rotation.z", [[0, 0], [0.3, 2.5], [0.6, -2], [0.9, 1.5], [1.2, -1],
+                                                                 [1.8, 0.5], [2.4, 0]]),
+                                         ("Cab", "position.x", [[0, 0], [0.2, 0.05], [0.4, -0.05], [0.6, 0]])]),
+    # The caged bird's door: standing open, and swung shut.
+    "cage_open": _clip("cage_open", 0.1, [("", "rotation.y", [[0, -100]])]),
+    "cage_close": _clip("cage_close", 0.8, [("", "rotation.y", [[0, -100], [0.8, 0]])]),
 }

@@ -181,4 +181,30 @@ MECHANISMS = {
                    "green and sends the Top command to `ButtonDown2.objectOfButtonTop` and raises\n"
                    "`ButtonDown2.onPickUp` (both set by the room).",
                    _wall_button()),
+    "KeyCardGold": ("The gold key card (`Card.idCard` 1), picked up by walking into it; card readers of the gold\n"
+                    "colour take it.",
+                    {"name": "KeyCardGold",
+                     "components": [{"type": "BoxCollider", "size": [0.45, 0.3, 0.06]},
+                                    {"type": "Item", "nameItem": "card", "OnPickUp": []},
+                                    {"type": "Card", "idCard": 1}],
+                     "children": [_model("KeyCardYellow", rotation=[-90, 0, 0], scale=[3, 3, 3]),
+                                  {"name": "glow", "transform": {"position": [0, 0.4, -0.2]},
+                                   "components": [_light("#FFC21A", 0.6, 2.5)]}]}),
+    "KeyCardOrange": ("The orange key card (`Card.idCard` 2), picked up by walking into it; the end lift's button\n"
+                      "takes it.",
+                      {"name": "KeyCardOrange",
+                       "components": [{"type": "BoxCollider", "size": [0.45, 0.3, 0.06]},
+                                      {"type": "Item", "nameItem": "card", "OnPickUp": []},
+                                      {"type": "Card", "idCard": 2}],
+                       "children": [_model("KeyCardOrange", rotation=[-90, 0, 0], scale=[3, 3, 3]),
+                                    {"name": "glow", "transform": {"position": [0, 0.4, -0.2]},
+                                     "components": [_light("#FF7A1A", 0.6, 2.5)]}]}),
+    "Egg": ("An egg lying where a bird left it, taken with the hand button (its collider is a trigger, so\n"
+            "it never trips the player); it counts for the bird of the saved chapter.",
+            {"name": "Egg",
+             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.5, 0.5, 0.5], "center": [0, 0.25, 0]},
+                            {"type": "Item", "nameItem": "egges", "OnPickUp": []}],
+             "children": [_model("Egg", scale=[2.5, 2.5, 2.5]),
+                          {"name": "glow", "transform": {"position": [0, 0.5, 0]},
+                           "components": [_light("#FFF1D0", 0.35, 1.5)]}]}),
 }

@@ -1,10 +1,8 @@
 """The rooms of the level, in the order the player goes through them: each mission's room is one
 module here, and one line below places it after the one before."""
 
-from rooms import (cat_alley, corridor, drone_bay, hall, high_gallery, lamp_hall, platform_shaft, power_room, switch_room,
-                   tv_room, water_room)
-from rooms import egg_boss_hall
-from rooms import battery_workshop
+from rooms import (battery_workshop, cage_room, cat_alley, corridor, drone_bay, egg_boss_hall, end_lift, hall,
+                   high_gallery, lamp_hall, platform_shaft, power_room, switch_room, tv_room, water_room)
 
 ROOMS = [
     hall.ROOM,
@@ -21,4 +19,7 @@ ROOMS = [
     water_room.ROOM,
     cat_alley.ROOM,
     egg_boss_hall.ROOM,
+    end_lift.ROOM,
+    # Chapter 2, under the factory: the end lift's shaft comes down into it.
+    cage_room.ROOM,
 ]
