@@ -5,11 +5,20 @@
 
 #include "engine/core/Component.h"
 
+namespace tollip {
+class GameObject;
+}  // namespace tollip
+
 namespace tollip::game {
 
 class PlayerBase : public Behaviour {
   public:
     static inline Ref<PlayerBase> player;
+
+    // What the in-level shop sells the player: walking speed and the torch (null without one).
+    virtual float WalkSpeed() const { return 0.0f; }
+    virtual void SetWalkSpeed(float) {}
+    virtual GameObject* Torch() const { return nullptr; }
 };
 
 class HudBase : public Behaviour {

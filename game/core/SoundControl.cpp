@@ -6,6 +6,37 @@
 #include "game/core/Utils.h"
 
 namespace tollip::game {
+namespace {
+
+struct CueListener {
+    int id = 0;
+    std::function<void(const AudioClip&)> call;
+};
+
+std::vector<CueListener>& CueListeners() {
+    static std::vector<CueListener> listeners;
+    return listeners;
+}
+
+void TellCueListeners(const AudioClip& clip) {
+    // A copy: a listener may remove itself.
+    const std::vector<CueListener> listeners = CueListeners();
+    for (const CueListener& listener : listeners) {
+        listener.call(clip);
+    }
+}
+}  // namespace
+
+int SoundControl::AddCueListener(std::function<void(const AudioClip&)> listener) {
+    static int nextId = 0;
+    CueListeners().push_back({++nextId, std::move(listener)});
+    return nextId;
+}
+
+void SoundControl::RemoveCueListener(int id) {
+    std::erase_if(CueListeners(), [id](const CueListener& listener) { return listener.id == id; });
+}
+
 void SoundControl::Awake() {
     if (music_source) {
         music_source->SetMute(!PrefsData::Music());
@@ -30,6 +61,7 @@ void SoundControl::PlayShot(const AudioClipRef& clip, float volume) {
         source->PlayOneShot(clip);
     }
     queue_sources.push_back(source);
+    TellCueListeners(*clip);
 }
 
 void SoundControl::PlayBg(const AudioClipRef& clip, float volume) {
@@ -48,6 +80,7 @@ void SoundControl::PlayLoop(const AudioClipRef& clip, float volume) {
     loop_source->SetVolume(volume);
     loop_source->SetClip(clip);
     loop_source->Play();
+    TellCueListeners(*clip);
 }
 
 void SoundControl::StopLoop() {

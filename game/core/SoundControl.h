@@ -12,6 +12,7 @@
 // ambience while the player is inside and back to the main music when the player leaves.
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -56,6 +57,11 @@ class SoundControl : public Behaviour {
     // Mute exactly when the saved flag reads false.
     void SetMusicVolume();
     void SetSoundVolume();
+
+    // Heard by the subtitles: each clip a one-shot or the loop starts, muted or not. The id
+    // returned removes the listener.
+    static int AddCueListener(std::function<void(const AudioClip&)> listener);
+    static void RemoveCueListener(int id);
 
     // The pool in rotation order, the next source first.
     const std::deque<Ref<AudioSource>>& queue() const { return queue_sources; }

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "game/core/Utils.h"
+#include "game/ui/Setting.h"
 
 namespace tollip::game {
 
@@ -17,7 +18,10 @@ Vec2 LookDragDelta() {
             delta = touch.deltaPosition;
         }
     }
-    return delta;
+    if (SettingKeys::invert_look.Get()) {
+        delta.y = -delta.y;
+    }
+    return delta * LookSensitivity();
 }
 
 }  // namespace tollip::game

@@ -8,7 +8,9 @@
 
 namespace tollip::game {
 
-// This frame's movement, in pixels, of the winning finger; zero when no finger qualifies.
+// This frame's movement, in pixels, of the winning finger; zero when no finger qualifies. It is
+// scaled by the player's look sensitivity, and its vertical part turned round when the player
+// inverted the look (both in the settings popup).
 Vec2 LookDragDelta();
 
 // Degrees of view per pixel of drag. A drag is a distance, so its turn does not depend on how

@@ -65,6 +65,16 @@ void PlayerController::OnCollisionExit(const Collision& collision) {
     }
 }
 
+float PlayerController::WalkSpeed() const {
+    return playerMovement ? playerMovement->moveSpeed : 0.0f;
+}
+
+void PlayerController::SetWalkSpeed(float speed) {
+    if (playerMovement) {
+        playerMovement->moveSpeed = speed;
+    }
+}
+
 void PlayerController::Die() {
     // Not tied to this player: the return must happen even though the scene it lives in goes.
     DelayedCall(

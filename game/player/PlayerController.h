@@ -45,6 +45,10 @@ class PlayerController : public PlayerBase {
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
 
+    float WalkSpeed() const override;
+    void SetWalkSpeed(float speed) override;
+    GameObject* Torch() const override { return spotLight.get(); }
+
     void Die();
     // Locks turning and reading the joystick (isLockLR), and tilting (isLockTD).
     void LockMoveCam(bool isLockLR, bool isLockTD);

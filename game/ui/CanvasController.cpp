@@ -13,6 +13,7 @@
 #include "game/services/AdsAdapter.h"
 #include "game/ui/ButtonEffectLogic.h"
 #include "game/ui/LuckyWheel.h"
+#include "game/ui/Rewards.h"
 #include "game/ui/Shop.h"
 #include "game/ui/Toys.h"
 
@@ -36,10 +37,6 @@ void ShowFor(const Ref<GameObject>& object, float seconds) {
 TextureRef SpriteTexture(const std::string& sprite, std::string& error) {
     const bool isPath = sprite.find('/') != std::string::npos || sprite.find('.') != std::string::npos;
     return Texture::Load(isPath ? sprite : "sprites/" + sprite + ".png", error);
-}
-
-std::string WatchFailedText() {
-    return LocalizationManager::Translate("watch_failed");
 }
 }  // namespace
 
@@ -82,6 +79,11 @@ Coroutine BaseCanvas::CheckNotify() {
     }
     HideNotice();
     _playing = false;
+}
+
+void MenuNotice::Awake() {
+    instance = Ref<MenuNotice>(this);
+    BaseCanvas::Awake();
 }
 
 RectTransform* RectExtension::rect(const Component& c) {
@@ -136,15 +138,8 @@ void CanvasController::AddListenerHint(std::function<void()> action) {
         return;
     }
     btnHint->onClick.RemoveAllListeners();
-    btnHint->onClick.AddListener([this, action = std::move(action)] {
-        const Action fail = [this] { Notify(WatchFailedText()); };
-        if (!AdsAdapter::Instance) {
-            fail();
-            return;
-        }
-        AdsAdapter::Instance->ShowRewardedVideo(action, fail, PrefsData::CurrentMission(),
-                                                AdsAdapter::where::hint);
-    });
+    btnHint->onClick.AddListener(
+        [action = std::move(action)] { RewardedVideo(action, AdsAdapter::where::hint); });
 }
 
 void CanvasController::RotateCam() {
@@ -160,35 +155,33 @@ int CanvasController::DayOfYear(int year, int month, int day) {
 }
 
 void CanvasController::SetDate() {
+    CheckNewDay();
+}
+
+void CanvasController::CheckNewDay() {
     const DateTime today = Device::localNow();
     const int day = DayOfYear(today.year, today.month, today.day);
     if (day == PrefsData::DateDaily()) {
         return;
     }
+    const bool claimed = PrefsData::DailyClaimed();
     PrefsData::DateDaily(day);
     PrefsData::DailyClaimed(false);
     const int calendarDay = PrefsData::DateDailyReward();
-    PrefsData::DateDailyReward(calendarDay < 7 ? calendarDay + 1 : 1);
+    const bool onCalendar = calendarDay >= 1 && calendarDay <= 7;
+    if (claimed && onCalendar) {
+        return;
+    }
+    PrefsData::DateDailyReward(onCalendar && calendarDay < 7 ? calendarDay + 1 : 1);
 }
 
 void CanvasController::OnlyToday() {
-    const Action fail = [this] { Notify(WatchFailedText()); };
-    const Action reward = [this] {
-        const int idToy = Random::Range(1, 11);
-        PrefsData::SetAmountToys(idToy, AddSaturating(PrefsData::GetAmountToys(idToy), kOnlyTodayToys));
-        std::string text = LocalizationManager::Translate("getatoys");
-        if (const size_t slot = text.find("{0}"); slot != std::string::npos) {
-            text.replace(slot, 3, std::to_string(kOnlyTodayToys));
-        }
-        Notify(text);
-    };
-    // No ads facade in the scene is a video that cannot be had.
-    if (!AdsAdapter::Instance) {
-        fail();
-        return;
-    }
-    AdsAdapter::Instance->ShowRewardedVideo(reward, fail, PrefsData::CurrentMission(),
-                                            AdsAdapter::where::only_today);
+    RewardedVideo(
+        [this] {
+            GrantToys(Random::Range(1, 11), kOnlyTodayToys);
+            Notify(GotToysText(kOnlyTodayToys));
+        },
+        AdsAdapter::where::only_today);
 }
 
 Vec2 CanvasController::FittedSize(float w, float h, Vec2 bestSize) {
@@ -240,6 +233,7 @@ void RegisterCanvasController() {
         type.Method("SetDate", &CanvasController::SetDate);
         type.Method("OnlyToday", &CanvasController::OnlyToday);
     });
+    TypeRegistry::Register<MenuNotice, BaseCanvas>("MenuNotice", [](auto&) {});
 }
 
 }  // namespace tollip::game

@@ -12,6 +12,9 @@
 // The notices never fail and never block. The canvas also shows the first-run movement
 // tutorial, turns the player around, carries the hint and only-today reward buttons, and runs
 // the daily date check that drives the daily-reward calendar.
+//
+// The menu has a notice line of its own (MenuNotice), for the rewards it hands out while the
+// in-game canvas is off.
 
 #include <functional>
 #include <string>
@@ -58,6 +61,14 @@ class BaseCanvas : public Behaviour {
     CoroutineHandle countdown_;
 };
 
+// The menu's notice line: the same animated line, published for the screens of the menu.
+class MenuNotice : public BaseCanvas {
+  public:
+    static inline Ref<MenuNotice> instance;
+
+    void Awake() override;
+};
+
 class RectExtension {
   public:
     RectExtension() = delete;
@@ -97,6 +108,12 @@ class CanvasController : public BaseCanvas {
     void RotateCam();
     // The daily date check: once per calendar day, a new day of the daily-reward calendar.
     void SetDate();
+    // The date check itself, for the screens that read the calendar before the canvas wakes
+    // (the menu's daily reward). On the first run of a calendar day it clears the claim and moves
+    // the calendar on one day, unless the day before was claimed: a claim has moved it already,
+    // and moving it again would skip a day for a player who claims every day. A fresh store so
+    // starts at day 1.
+    static void CheckNewDay();
     // The only-today reward: two toys of a random kind for a rewarded video.
     void OnlyToday();
 

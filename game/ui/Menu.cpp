@@ -3,6 +3,19 @@
 #include "engine/meta/TypeRegistry.h"
 
 namespace tollip::game {
+namespace {
+
+void OpensPopup(const Ref<ButtonEffectLogic>& button, const Ref<BasePopup>& popup) {
+    if (button) {
+        button->onClick.AddListener([popup] {
+            if (popup) {
+                popup->Show();
+            }
+        });
+    }
+}
+}  // namespace
+
 void Menu::Awake() {
     // Through a handle: the buttons may outlive the menu.
     const Ref<Menu> self(this);
@@ -13,13 +26,10 @@ void Menu::Awake() {
             }
         });
     }
-    if (btnShop) {
-        btnShop->onClick.AddListener([self] {
-            if (self && self->shop) {
-                self->shop->Show();
-            }
-        });
-    }
+    OpensPopup(btnShop, shop);
+    OpensPopup(btnDailyReward, dailyReward);
+    OpensPopup(btnSetting, setting);
+    OpensPopup(btnRate, popupRate);
 }
 
 void Menu::PlayGame() {
@@ -41,6 +51,12 @@ void RegisterMenu() {
         type.Field("btnStart", &Menu::btnStart);
         type.Field("btnShop", &Menu::btnShop);
         type.Field("shop", &Menu::shop);
+        type.Field("btnDailyReward", &Menu::btnDailyReward);
+        type.Field("dailyReward", &Menu::dailyReward);
+        type.Field("btnSetting", &Menu::btnSetting);
+        type.Field("setting", &Menu::setting);
+        type.Field("btnRate", &Menu::btnRate);
+        type.Field("popupRate", &Menu::popupRate);
         type.Field("objPlayGame", &Menu::objPlayGame);
         type.Field("cam", &Menu::cam);
         type.Field("canvas", &Menu::canvas);

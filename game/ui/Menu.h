@@ -15,13 +15,20 @@ class Menu : public Behaviour {
   public:
     Ref<ButtonEffectLogic> btnStart;
     Ref<ButtonEffectLogic> btnShop;
-    // The in-level shop (ui/Shop). Held through its popup base, which is all the menu calls.
+    // The menu's popups, each opened by its button. Held through their popup base, which is all
+    // the menu calls.
     Ref<BasePopup> shop;
+    Ref<ButtonEffectLogic> btnDailyReward;
+    Ref<BasePopup> dailyReward;
+    Ref<ButtonEffectLogic> btnSetting;
+    Ref<BasePopup> setting;
+    Ref<ButtonEffectLogic> btnRate;
+    Ref<BasePopup> popupRate;
     std::vector<Ref<GameObject>> objPlayGame;
     Ref<GameObject> cam;
     Ref<GameObject> canvas;
 
-    // Binds the play button to PlayGame and the shop button to showing the shop.
+    // Binds the play button to PlayGame and each popup's button to showing it.
     void Awake() override;
 
     // Every object of objPlayGame on, in list order; then the camera, then the canvas, off.

@@ -6,9 +6,15 @@ void RegisterBasePopup();
 void RegisterButtonEffectLogic();
 void RegisterCanvasController();
 void RegisterCanvasScalerFitter();
+void RegisterDailyReward();
+void RegisterLanguageSwitcher();
 void RegisterLuckyWheel();
 void RegisterMenu();
+void RegisterOpenItemPopup();
+void RegisterPopupRate();
+void RegisterSetting();
 void RegisterShop();
+void RegisterSubtitles();
 void RegisterToyLook();
 void RegisterToys();
 
@@ -17,9 +23,15 @@ void RegisterUiTypes() {
     RegisterButtonEffectLogic();
     RegisterCanvasController();
     RegisterCanvasScalerFitter();
+    RegisterDailyReward();
+    RegisterLanguageSwitcher();
     RegisterLuckyWheel();
     RegisterMenu();
+    RegisterOpenItemPopup();
+    RegisterPopupRate();
+    RegisterSetting();
     RegisterShop();
+    RegisterSubtitles();
     RegisterToyLook();
     RegisterToys();
 }

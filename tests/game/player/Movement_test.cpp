@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/meta/EventList.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace tollip::game {
@@ -123,6 +124,24 @@ TEST_F(LookTest, ASwipeTurnsAndTiltsAsFarAtAnyFrameRate) {
         EXPECT_NEAR(std::remainder(Yaw() - yawBefore, 360.0f), Degrees(swipe.x), 1e-3f) << framesPerSecond;
         EXPECT_NEAR(Cam().xRotation, pitchBefore - Degrees(swipe.y), 1e-3f) << framesPerSecond;
         EXPECT_NEAR(Pitch(), Cam().xRotation, 1e-3f) << framesPerSecond;
+    }
+}
+
+// The settings' look: the sensitivity scales both turn and tilt, the inverted look flips only
+// the tilt.
+TEST_F(LookTest, SensitivityScalesTheDragAndInvertedLookFlipsItsTilt) {
+    const struct {
+        float sensitivity;
+        int inverted;
+        float yawPerPixel;
+        float pitchPerPixel;
+    } cases[] = {{1.0f, 0, 1.0f, -1.0f}, {2.0f, 0, 2.0f, -2.0f}, {0.5f, 1, 0.5f, 0.5f}};
+    for (const auto& c : cases) {
+        PlayerPrefs::SetFloat("settings_look_sensitivity", c.sensitivity);
+        PlayerPrefs::SetInt("settings_invert_look", c.inverted);
+        const float pitchBefore = Cam().xRotation;
+        EXPECT_NEAR(Drag({{{800, 900}, {20, 10}}}), Degrees(20) * c.yawPerPixel, 1e-3f) << c.sensitivity;
+        EXPECT_NEAR(Cam().xRotation - pitchBefore, Degrees(10) * c.pitchPerPixel, 1e-3f) << c.sensitivity;
     }
 }
 

@@ -154,10 +154,17 @@ TEST_F(CanvasTest, DailyDateCheckRunsOncePerCalendarDay) {
     EXPECT_EQ(PrefsData::DateDailyReward(), 1);
     EXPECT_TRUE(PrefsData::DailyClaimed());
 
-    PrefsData::DateDailyReward(7);
+    PrefsData::DateDailyReward(4);
     Device::OverrideClock(*DateTime::Parse("2024-03-11 00:00:01"));
-    MakeCanvas();  // the next day: the calendar starts again
+    MakeCanvas();  // the next day after a claim: the claim has moved the calendar already
     EXPECT_EQ(PrefsData::DateDaily(), 71);
+    EXPECT_EQ(PrefsData::DateDailyReward(), 4);
+    EXPECT_FALSE(PrefsData::DailyClaimed());
+
+    PrefsData::DateDailyReward(7);
+    Device::OverrideClock(*DateTime::Parse("2024-03-12 00:00:01"));
+    MakeCanvas();  // the next day after a day left unclaimed: the calendar moves on, and wraps
+    EXPECT_EQ(PrefsData::DateDaily(), 72);
     EXPECT_EQ(PrefsData::DateDailyReward(), 1);
     EXPECT_FALSE(PrefsData::DailyClaimed());
 
