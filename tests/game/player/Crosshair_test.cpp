@@ -110,9 +110,9 @@ TEST(CrosshairTable, RowsRunInTheirFixedOrderWhateverRegistersFirst) {
         names.push_back(row.name);
     }
     const std::vector<std::string> expected = {
-        "ButtonDown",   "ButtonDown2", "puzzle",       "Plenty",        "ImgCharacter", "Bird",
-        "CageBird",     "Cabinet",     "RandomPuzzle", "BatteryHolder", "Plug",         "SocketElectric",
-        "DoorNeedItem", "Machine",     "HintResult",   "Valve"};
+        "ButtonDown",     "ButtonDown2",  "puzzle",  "Plenty",       "Plank",         "ImgCharacter",
+        "Bird",           "CageBird",     "Cabinet", "RandomPuzzle", "BatteryHolder", "Plug",
+        "SocketElectric", "DoorNeedItem", "Machine", "HintResult",   "Valve"};
     EXPECT_EQ(names, expected);
 
     const size_t before = CrosshairRows::Rows().size();

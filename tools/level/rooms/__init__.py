@@ -3,6 +3,7 @@ module here, and one line below places it after the one before."""
 
 from rooms import (battery_workshop, cage_room, cat_alley, corridor, drone_bay, egg_boss_hall, end_lift, hall,
                    high_gallery, lamp_hall, platform_shaft, power_room, switch_room, tv_room, water_room)
+from rooms import storage
 
 ROOMS = [
     hall.ROOM,
@@ -16,6 +17,7 @@ ROOMS = [
     battery_workshop.ROOM,
     platform_shaft.ROOM,
     tv_room.ROOM,
+    storage.ROOM,
     water_room.ROOM,
     cat_alley.ROOM,
     egg_boss_hall.ROOM,
