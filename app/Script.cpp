@@ -291,6 +291,21 @@ std::string Read(const std::vector<Word>& words, ScriptCommand& command) {
             command.value = words[3];
             return {};
         }
+        if (what == "color") {
+            command.kind = CommandKind::kExpectColor;
+            if (!(problem = arity(3, 3, "expect color NAME RRGGBB[AA]")).empty()) {
+                return problem;
+            }
+            // Without the '#', which starts a comment.
+            const std::string& hex = words[3].text;
+            if ((hex.size() != 6 && hex.size() != 8) ||
+                hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+                return "expect color takes RRGGBB or RRGGBBAA, not '" + hex + "'";
+            }
+            command.name = words[2].text;
+            command.value = words[3];
+            return {};
+        }
         if (what == "log" || what == "event") {
             command.kind = what == "log" ? CommandKind::kExpectLog : CommandKind::kExpectEvent;
             if (!(problem = arity(2, 2, what == "log" ? "expect log \"TEXT\"" : "expect event \"NAME\""))
@@ -300,7 +315,8 @@ std::string Read(const std::vector<Word>& words, ScriptCommand& command) {
             command.name = words[2].text;
             return {};
         }
-        return "nothing to expect called '" + what + "' (pref, active, text, log, event, count or height)";
+        return "nothing to expect called '" + what +
+               "' (pref, active, text, color, log, event, count or height)";
     }
     if (verb == "drag") {
         return ReadDrag(words, command);

@@ -28,6 +28,7 @@ enum class CommandKind {
     kExpectPref,
     kExpectActive,
     kExpectText,
+    kExpectColor,
     kExpectLog,
     kExpectEvent,
     kExpectCount,

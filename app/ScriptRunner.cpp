@@ -1,7 +1,9 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/meta/FieldCodec.h"
 #include "engine/meta/TypeRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -24,6 +27,17 @@ namespace {
 
 // What the store or a text holds is not always valid UTF-8; printing it must not abort the run.
 constexpr auto kReplaceBadBytes = nlohmann::json::error_handler_t::replace;
+
+// "RRGGBBAA", each channel rounded to a byte: colours compare as a player could tell them apart.
+std::string ColorHex(const Color& color) {
+    const auto byte = [](float channel) {
+        return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+    };
+    char text[10];
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b),
+                  byte(color.a));
+    return text;
+}
 
 bool ParseInt(const std::string& text, int& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -437,6 +451,23 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
             }
             seen = nlohmann::json(text->text).dump(-1, ' ', false, kReplaceBadBytes);
             return text->text == command.value->text;
+        }
+        case CommandKind::kExpectColor: {
+            const GameObject* object = world.Find(command.name, true);
+            const Graphic* graphic = object != nullptr ? object->GetComponent<Graphic>() : nullptr;
+            if (graphic == nullptr) {
+                seen = object == nullptr ? "no object named '" + command.name + "'"
+                                         : "'" + command.name + "' has no Image or Text";
+                return false;
+            }
+            Color wanted;
+            std::string error;
+            if (!detail::ReadColor(nlohmann::json("#" + command.value->text), wanted, error)) {
+                seen = error;
+                return false;
+            }
+            seen = ColorHex(graphic->color);
+            return ColorHex(graphic->color) == ColorHex(wanted);
         }
         case CommandKind::kExpectLog:
             for (const std::string& line : logLines_) {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/meta/EventList.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ItemGate.h"
 
 namespace tollip::game {
@@ -50,6 +51,21 @@ class DoorNeedItem : public ItemGateBase {
 
   private:
     Ref<SupportToys> _supportToys;
+};
+
+// Keeps a gate's counter on screen over the gate, as if it hung there: `label` follows the screen
+// point of `anchor` and shows only while that point is in front of the camera, nearer than
+// `maxDistance` and not behind a wall. It sits on the counter's own canvas.
+class GateCounter : public Behaviour {
+  public:
+    Ref<Transform> anchor;
+    Ref<RectTransform> label;  // anchored at its canvas's bottom-left corner
+    float maxDistance = 12.0f;
+
+    void LateUpdate() override;
+
+  private:
+    bool Visible(const Vec3& eye, const Vec3& point) const;
 };
 
 }  // namespace tollip::game

@@ -17,6 +17,7 @@ void RegisterShop();
 void RegisterSubtitles();
 void RegisterToyLook();
 void RegisterToys();
+void RegisterToyManager();
 
 void RegisterUiTypes() {
     RegisterBasePopup();
@@ -34,6 +35,7 @@ void RegisterUiTypes() {
     RegisterSubtitles();
     RegisterToyLook();
     RegisterToys();
+    RegisterToyManager();
 }
 
 }  // namespace tollip::game

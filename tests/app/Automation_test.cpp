@@ -57,6 +57,8 @@ frames 5
 tap demoButton
 frames 2
 expect text demoLabel "Taps: 1"
+expect color demoLabel FFFFFF
+expect color demoButton CC3333E6
 expect pref demo_taps 1
 joystick 0 1
 wait 1.5
@@ -79,6 +81,11 @@ TEST_F(AutomationTest, AFailedExpectationExitsOneNamingItsLineAndWhatItSaw) {
     EXPECT_EQ(covered.exitCode, 1);
     EXPECT_NE(covered.output.find(":2: expect text demoLabel \"Taps: 9\": \"Taps: 0\""), std::string::npos)
         << covered.output;
+
+    const RunResult red = RunDemoScript("frames 2\nexpect color demoLabel FF0000\n");
+    EXPECT_EQ(red.exitCode, 1);
+    EXPECT_NE(red.output.find(":2: expect color demoLabel FF0000: FFFFFFFF"), std::string::npos)
+        << red.output;
 
     const RunResult missing = RunDemoScript("tap noSuchButton\n");
     EXPECT_EQ(missing.exitCode, 1);
@@ -105,6 +112,8 @@ TEST_F(AutomationTest, AMalformedScriptExitsTwoBeforeAnythingRuns) {
         {"store sometimes\n",
          ":1: malformed: the store answers complete, fail, cancel or twice, not 'sometimes'"},
         {"expect count log \"x\" many\n", "'many' is not a count"},
+        {"expect color demoLabel #FF0000\n", "expected: expect color NAME RRGGBB[AA]"},
+        {"expect color demoLabel red\n", "expect color takes RRGGBB or RRGGBBAA, not 'red'"},
         {"expect count prefs \"x\" 1\n", "expected: expect count log|event"},
         {"expect height Player Floor 2 1\n", "expected: expect height NAME OVER LOW HIGH"},
         {"# options: --data-dir /tmp\nframes 1\n", ":1: malformed: # options: a script may name"},

@@ -142,6 +142,28 @@ def place(mechanism, name, position, scale=None, active=None, overrides=None):
     return obj
 
 
+# The art kit's toy models by toy id (1 to 10), in the order of the toy kinds.
+TOY_MODELS = ["ToyBear", "ToyDuck", "ToyRobot", "ToyRocket", "ToyFrog", "ToyRabbit", "ToyCar", "ToyTop", "ToyDino",
+              "ToyBall"]
+TOY_SCALE = 1.8
+
+
+def toy(id_toy, name, position, facing="south"):
+    """A toy of kind `id_toy` lying on the floor (or a shelf) at `position`, picked up by aiming at it
+    and pressing the hand button. Its collider is a trigger, so a toy in a corner never trips the
+    player, and its model is drawn larger than the kit's so it reads from across a dark room."""
+    transform = {"position": position}
+    if FACING[facing]:
+        transform["rotation"] = [0, FACING[facing], 0]
+    size = 0.3 * TOY_SCALE
+    return {"name": name, "tag": "Toy", "transform": transform,
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [size, size, size],
+                            "center": [0, size / 2, 0]},
+                           {"type": "Toy", "idToy": id_toy}],
+            "children": [{"prefab": "prefabs/kit/%s.json" % TOY_MODELS[id_toy - 1], "name": "Model",
+                          "transform": {"scale": [TOY_SCALE] * 3}}]}
+
+
 def door(name, z, x0, x1, inward, closed):
     """A door panel in the room's half of the wall line z, filling the opening x0..x1. Open is
     switched off; `Close` is switching it on."""
@@ -209,10 +231,12 @@ class Room:
     closes once the room behind it goes dark; the hall, with only the start behind it, has none.
     `wiring(refs)` gives, for what crosses rooms, the fields the level sets on objects of the room:
     a map of "path:Type" in the room to fields, whose references are written from the level (refs
-    holds the level's "player" and "drone", and the room's "origin" in the level)."""
+    holds the level's "player" and "drone", and the room's "origin" in the level). `gates` names the
+    room's item gates (paths in the room), which the mission controller counts toys for, one per
+    stretch of ten missions."""
 
     def __init__(self, name, mission_id, objects, exit, back_door=None, footprint=None, wiring=None,
-                 comment=""):
+                 comment="", gates=()):
         self.name = name
         self.mission_id = mission_id
         self.objects = objects
@@ -221,6 +245,7 @@ class Room:
         self.footprint = footprint  # (x0, x1, z0, z1) in room coordinates, for the catch under the level
         self.wiring = wiring or (lambda refs: {})
         self.comment = comment
+        self.gates = list(gates)
 
     def mission_component(self):
         volume = next(obj for obj in self.objects if obj.get("name") == "Mission_%d" % self.mission_id)

@@ -119,7 +119,9 @@ def level():
         "name": "Factory",
         "components": [{"type": "MissionController",
                         "missions": ["@%s/Mission_%d:Mission" % (room.name, room.mission_id) for room in ROOMS],
-                        "doorNeedItems": [], "drone": DRONE + ":Drone"}],
+                        "doorNeedItems": ["@%s/%s:DoorNeedItem" % (room.name, gate) for room in ROOMS
+                                          for gate in room.gates],
+                        "drone": DRONE + ":Drone"}],
         "children": [_placement(i, room, origin) for i, (room, origin) in enumerate(zip(ROOMS, origins))] + [
             _way_on(end),
         ] + _fall_catches(origins) + [

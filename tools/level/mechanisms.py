@@ -88,6 +88,37 @@ def _wall_button():
             "children": [_model("ButtonPush")]}
 
 
+def _toy_gate():
+    """The gate's trigger reaches into the room in front of it (-z); its counter hangs over it on a
+    canvas of its own, following the gate on screen."""
+    label = {"name": "label", "layer": "UI",
+             "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [300, 130]},
+                            {"type": "Image", "color": "#14161CD0", "cornerRadius": 40, "raycastTarget": False}],
+             "children": [{"name": "icon", "layer": "UI",
+                           "components": [{"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                                           "anchoredPosition": [70, 0], "sizeDelta": [90, 90]},
+                                          {"type": "Image", "sprite": "icon:toys", "color": "#F2E8D5",
+                                           "raycastTarget": False}]},
+                          {"name": "txtQuantity", "layer": "UI",
+                           "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                           "anchoredPosition": [50, 0], "sizeDelta": [-120, -10]},
+                                          {"type": "Text", "text": "0/0", "fontSize": 76, "fontStyle": "Bold",
+                                           "alignment": "MiddleCenter", "color": "#FF0000", "raycastTarget": False}]}]}
+    return {"name": "ToyGate", "tag": "DoorNeedItem",
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [3, 3, 1.4], "center": [0, 0, -0.8]},
+                           {"type": "DoorNeedItem", "txtQuantity": "@Counter/label/txtQuantity:Text", "toysQuantity": 5,
+                            "canvas": "@Counter", "onOpen": []}],
+            "children": [{"name": "Sign", "transform": {"position": [0, 1.75, -0.12], "scale": [2.6, 0.3, 0.04]},
+                          "components": [_mesh("Cube", "KitHazard")]},
+                         {"name": "Anchor", "transform": {"position": [0, 0.9, -0.3]}},
+                         {"name": "Counter", "layer": "UI",
+                          "components": [{"type": "Canvas", "sortingOrder": 1},
+                                         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                                          "referenceResolution": [1080, 1920], "screenMatchMode": "Expand"},
+                                         {"type": "GateCounter", "anchor": "@Anchor", "label": "@Counter/label:RectTransform"}],
+                          "children": [label]}]}
+
+
 MECHANISMS = {
     "Door": ("A door panel of riveted steel, sized by its placement to fill its opening (its texture\n"
              "keeps its size in metres). Open is switched off; a completion or an entry that shuts the way\n"
@@ -163,6 +194,11 @@ MECHANISMS = {
                                      "components": [_light("#FF5A3A", 0.9, 4)]},
                                     {"name": "Rim", "active": False, "transform": {"position": [0, -0.6, 0]},
                                      "components": [_light("#38E05A", 1.2, 5)]}]}),
+    "ToyGate": ("An item gate before a shutter: walked into or aimed at with the hand button, it takes\n"
+                "`DoorNeedItem.toysQuantity` toys when that many are held and runs `onOpen` (set by the room:\n"
+                "the shutter behind it); with fewer it offers the toy-support popup. Its counter, held over\n"
+                "needed, hangs over it: red while too few are held, green once there are enough.",
+                _toy_gate()),
     "Drone": ("The level's drone, hidden until the blue card or the drone bay reveals it. Its body has no\n"
               "gravity and is placed by its flight, so it only reports what it runs into; its layer passes\n"
               "through ceilings.",

@@ -4,13 +4,15 @@ module here, and one line below places it after the one before."""
 from rooms import (battery_workshop, cage_room, cat_alley, corridor, drone_bay, egg_boss_hall, end_lift, hall,
                    high_gallery, lamp_hall, platform_shaft, power_room, switch_room, tv_room, water_room)
 from rooms import storage
+from rooms import toy_gallery
 
 ROOMS = [
     hall.ROOM,
     corridor.ROOM,
     drone_bay.ROOM,
     high_gallery.ROOM,
-    # Missions 4 and 5 come between the gallery and the switch room as their rooms are built.
+    toy_gallery.ROOM,
+    # Mission 5 comes between the toy gallery and the switch room as its room is built.
     switch_room.ROOM,
     lamp_hall.ROOM,
     power_room.ROOM,

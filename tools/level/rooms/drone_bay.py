@@ -1,7 +1,7 @@
 """Mission 2, the drone bay: 12 x 12; the drone waits on a shelf by the west wall, and the HUD
 teaches calling it once it is taken."""
 
-from kit import Room, box_room, door, lamp, mission, open_door, piece, show, place, shutter
+from kit import Room, box_room, door, lamp, mission, open_door, piece, show, place, shutter, toy
 
 
 def scenery():
@@ -28,6 +28,8 @@ def decor():
         shutter("Door_2", 12, -1.5, 1.5, -1),
         place("Crate", "DroneShelf", [-5.2, 0.725, 6], [1.2, 1.45, 1.6]),
         lamp("Lamp", [0, 3.4, 6]),
+        # A toy in the far east corner, towards the first item gate's five.
+        toy(4, "Toy_Bay", [5.3, 0, 11.3], facing="west"),
     ]}
 
 

@@ -2,7 +2,7 @@
 attempt starts, the way on through a door in its north wall. The player learns to walk and look
 and picks up the drone's remote from a crate in the far corner."""
 
-from kit import Room, block, box_room, lamp, mission, open_door, piece, place, shutter
+from kit import Room, block, box_room, lamp, mission, open_door, piece, place, shutter, toy
 
 
 def scenery():
@@ -36,6 +36,8 @@ def decor():
         place("Crate", "RemoteCrate", [5.2, 0.4, 5.2], [0.8, 0.8, 0.8]),
         place("Remote", "Remote", [4.9, 0.95, 5.4]),
         lamp("Lamp", [0, 3.4, 0]),
+        # A toy in the far corner from the remote, towards the first item gate's five.
+        toy(3, "Toy_Hall", [-5.3, 0, 5.3], facing="east"),
     ] + scenery()}
 
 

@@ -2,7 +2,7 @@
 wall, far out of reach: the player calls the drone and flies it into the button, which opens the
 shutter on."""
 
-from kit import Room, box_room, call, door, lamp, mission, open_door, piece, place, shutter
+from kit import Room, box_room, call, door, lamp, mission, open_door, piece, place, shutter, toy
 
 HEIGHT = 8.0
 BUTTON = [0, HEIGHT - 0.05, 10]
@@ -31,6 +31,9 @@ def decor():
         place("CeilingButton", "TopButton", BUTTON,
               overrides={":ButtonTop": {"objectOfButtonTop": "@Decor_3/Door_3",
                                         "onTurnOn": [call("@Mission_3:Mission", "SetProcessMission")]}}),
+        # A toy in the corner by the way on: with the toy gallery's four, the first gate's five for
+        # an attempt restored in the toy gallery.
+        toy(6, "Toy_HighGallery", [4.35, 0, 13.35], facing="west"),
         lamp("LampSouth", [0, 3.4, 3], intensity=1.0),
         lamp("LampHigh", [0, 7.2, 6], intensity=1.1, light_range=10),
     ]}
