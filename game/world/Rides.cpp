@@ -96,7 +96,7 @@ void Train::OnDisable() {
 }
 
 void Train::TrainMove() {
-    if (_running || Player() == nullptr) {
+    if (_running || !enabled() || Player() == nullptr) {
         return;
     }
     _running = true;

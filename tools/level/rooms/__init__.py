@@ -1,10 +1,9 @@
 """The rooms of the level, in the order the player goes through them: each mission's room is one
 module here, and one line below places it after the one before."""
 
-from rooms import (battery_workshop, cage_room, cat_alley, corridor, drone_bay, egg_boss_hall, end_lift, hall,
-                   high_gallery, lamp_hall, platform_shaft, power_room, switch_room, tv_room, water_room)
-from rooms import storage
-from rooms import toy_gallery
+from rooms import (battery_workshop, bird_nest, cage_room, cat_alley, corridor, drone_bay, egg_boss_hall, end_lift,
+                   hall, high_gallery, lamp_hall, platform_shaft, power_room, shuttle, storage, switch_room, toy_gallery,
+                   train_yard, tv_room, water_room)
 
 ROOMS = [
     hall.ROOM,
@@ -22,7 +21,10 @@ ROOMS = [
     storage.ROOM,
     water_room.ROOM,
     cat_alley.ROOM,
+    bird_nest.ROOM,
+    train_yard.ROOM,
     egg_boss_hall.ROOM,
+    shuttle.ROOM,
     end_lift.ROOM,
     # Chapter 2, under the factory: the end lift's shaft comes down into it.
     cage_room.ROOM,
