@@ -95,8 +95,14 @@ void Fishing::Run(float speed) {
     _speed = speed;
 
     const float end = Random::Value() < 0.5f ? posY : -posY;
-    auto get = [this] { return markerY(); };
-    auto set = [this](float y) { SetMarkerY(y); };
+    // The tweens live with the marker's transform; the handles keep them harmless should this
+    // behaviour go before its object does.
+    auto get = [self = Ref<Fishing>(this)] { return self ? self->markerY() : 0.0f; };
+    auto set = [self = Ref<Fishing>(this)](float y) {
+        if (self) {
+            self->SetMarkerY(y);
+        }
+    };
     TweenFloat(&transform(), get, set, end, _speed)
         .SetSpeedBased()
         .SetEase(Ease::Linear)
@@ -110,10 +116,15 @@ void Fishing::Run(float speed) {
         });
 
     if (lineHook) {
-        RectTransform* hook = lineHook.get();
+        const Ref<RectTransform> hook = lineHook;
         TweenFloat(
-            &transform(), [hook] { return hook->anchoredPosition.y; },
-            [hook](float y) { hook->anchoredPosition.y = y; }, -kHookBob, 1.0f)
+            &transform(), [hook] { return hook ? hook->anchoredPosition.y : 0.0f; },
+            [hook](float y) {
+                if (hook) {
+                    hook->anchoredPosition.y = y;
+                }
+            },
+            -kHookBob, 1.0f)
             .SetRelative()
             .SetEase(Ease::Linear)
             .SetLoops(-1, LoopType::Yoyo);

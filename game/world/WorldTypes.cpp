@@ -11,6 +11,7 @@ void RegisterElevators();
 void RegisterMachines();
 void RegisterPowerLines();
 void RegisterRides();
+void RegisterPaper();
 void RegisterStoryTriggers();
 void RegisterTelevision();
 void RegisterValves();
@@ -25,6 +26,7 @@ void RegisterWorldTypes() {
     RegisterMachines();
     RegisterPowerLines();
     RegisterRides();
+    RegisterPaper();
     RegisterStoryTriggers();
     RegisterTelevision();
     RegisterValves();

@@ -112,7 +112,7 @@ TEST(CrosshairTable, RowsRunInTheirFixedOrderWhateverRegistersFirst) {
     const std::vector<std::string> expected = {
         "ButtonDown",     "ButtonDown2",  "puzzle",  "Plenty",       "Plank",         "ImgCharacter",
         "Bird",           "CageBird",     "Cabinet", "RandomPuzzle", "BatteryHolder", "Plug",
-        "SocketElectric", "DoorNeedItem", "Machine", "HintResult",   "Valve"};
+        "SocketElectric", "DoorNeedItem", "Machine", "HintResult",   "Valve",         "Paper"};
     EXPECT_EQ(names, expected);
 
     const size_t before = CrosshairRows::Rows().size();

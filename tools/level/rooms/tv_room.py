@@ -87,6 +87,14 @@ def lounge():
     ]
 
 
+def note(name, page, position, turn):
+    """A note lying on the desk, read with the hand button: the reading popup shows its page."""
+    return {"name": name, "transform": {"position": position, "rotation": [0, turn, 0]},
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.45, 0.25, 0.55]},
+                           {"type": "Paper", "id": page}],
+            "children": [block("Sheet", [0, -0.1, 0], [0.32, 0.01, 0.44], "KitPlasticWhite", collider=False)]}
+
+
 def decor():
     switch = place("WallButton", "TVSwitch", [5.85, 1.3, 7.4], overrides={
         ":ButtonDown2": {"objectOfButtonTop": "@Decor_11/TV",
@@ -103,6 +111,9 @@ def decor():
         scientist(),
         television(),
         switch,
+        # The staff notes: the second warns about the professor's television.
+        note("NoteShift", 0, [-5.0, 0.92, 2.3], 12),
+        note("NoteTV", 1, [-4.2, 0.92, 2.5], -8),
         # The scientist's music while the player is inside.
         {"name": "LoungeSound", "transform": {"position": [0, WALL_HEIGHT / 2, (Z0 + Z1) / 2]},
          "components": [{"type": "BoxCollider", "isTrigger": True, "size": [X1 - X0 - 0.4, WALL_HEIGHT, Z1 - Z0 - 0.4]},

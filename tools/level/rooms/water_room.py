@@ -99,27 +99,26 @@ def scenery():
 
 
 def barrier():
-    """Crates piled across the jetty's far end. The pieces only show the pile: the invisible block
-    beside them stops the player until the octopus has smashed them."""
+    """Crates piled across the jetty's far end: their box stops the player until the octopus smashes
+    them, and the debris is gone 2 s later. Not a hammer's target: only the octopus breaks them."""
     crates = [([-0.6, 0.45, 0], 0.9), ([0.45, 0.4, 0.1], 0.8), ([-0.1, 1.15, 0.05], 0.6), ([0.7, 1.05, -0.1], 0.5)]
-    pieces = [{"name": "Crate_%d" % i, "transform": {"position": position, "scale": [size, size, size]},
+    pieces = [{"name": "Crate_%d" % i, "layer": "Ignore Raycast",
+               "transform": {"position": position, "scale": [size, size, size]},
                "components": [{"type": "MeshRenderer", "mesh": "Cube", "materials": ["KitWood"]},
                               {"type": "BoxCollider", "isTrigger": True},
                               {"type": "Rigidbody", "useGravity": False}]}
               for i, (position, size) in enumerate(crates)]
-    return [
-        {"name": "Barrier", "transform": {"position": [0, 0, 11.9]},
-         "components": [{"type": "BreakObject"}], "children": pieces},
-        {"name": "BarrierBlock", "transform": {"position": [0, 1.5, 11.9], "scale": [2 * JETTY, 3, 1.0]},
-         "components": [{"type": "BoxCollider"}]},
-    ]
+    return [{"name": "Crates_18", "transform": {"position": [0, 0, 11.9]},
+             "components": [{"type": "BoxCollider", "size": [2 * JETTY, 3, 1.0], "center": [0, 1.5, 0]},
+                            {"type": "BoxBroken", "minRange": 250, "maxRange": 400, "explosionForce": 3}],
+             "children": pieces}]
 
 
 def octopus():
     """The octopus under the water by the jetty's end; its model turned to face along its +z, which
     is where it looks when it turns to the player."""
     return {"name": "Octopus", "transform": {"position": OCTOPUS_SPOTS[0]},
-            "components": [{"type": "Octopus", "obj": "@Decor_18/Barrier:BreakObject",
+            "components": [{"type": "Octopus", "obj": "@Decor_18/Crates_18:BoxBroken",
                             "animator": "@Decor_18/Octopus/Model:Animator",
                             "idle": "clips/kit/octopus_idle.json", "swim": "clips/kit/octopus_walk.json",
                             "attack": "clips/kit/octopus_attack.json", "locals": OCTOPUS_SPOTS,
@@ -158,7 +157,6 @@ def panel():
             "overrides": {"main/track/marker:Fishing": {"onComplete": [
                 hide("@FishingPanel"),
                 hide("@Decor_18/FishingSpot"),
-                hide("@Decor_18/BarrierBlock"),
                 call("@Decor_18/Octopus:Octopus", "Atttack"),
                 call("@Mission_18:Mission", "SetProcessMission"),
             ]}}}
