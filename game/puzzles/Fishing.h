@@ -12,7 +12,7 @@
 // it, which is where its 2D collider meets the zone's (author the zone's transform at its
 // anchored position, both under the same track).
 //
-// Two things go beyond the bare rules, because the bare rules let a player down:
+// Two guards keep the game fair to the player:
 //   - presses during the pause after a catch are ignored: the marker stands still in the zone
 //     then, so each press would count as one more catch;
 //   - the speed never drops below kMinSpeed, however often the player pays to slow down, so the
