@@ -178,7 +178,7 @@ void CanvasController::CheckNewDay() {
 void CanvasController::OnlyToday() {
     RewardedVideo(
         [this] {
-            GrantToys(Random::Range(1, 11), kOnlyTodayToys);
+            AddToys(Random::Range(1, 11), kOnlyTodayToys);
             Notify(GotToysText(kOnlyTodayToys));
         },
         AdsAdapter::where::only_today);

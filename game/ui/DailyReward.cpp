@@ -8,6 +8,7 @@
 #include "game/core/PrefsData.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/Rewards.h"
+#include "game/ui/Toys.h"
 
 namespace tollip::game {
 namespace {
@@ -115,7 +116,7 @@ void DailyReward::Claim(int x) {
     PrefsData::DailyClaimed(true);
     NotifyPlayer(GotToysText(amount));
     CheckBtn();
-    GrantToys(reward.idToy, amount);
+    AddToys(reward.idToy, amount);
 }
 
 void DailyReward::AdsClaim(int x) {

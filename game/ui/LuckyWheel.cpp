@@ -11,6 +11,7 @@
 #include "engine/platform/Device.h"
 #include "game/core/PrefsData.h"
 #include "game/ui/Rewards.h"
+#include "game/ui/Toys.h"
 
 namespace tollip::game {
 namespace {
@@ -137,7 +138,7 @@ void LuckyWheel::ReceiveGift(int slot) {
         return;
     }
     NotifyPlayer(GotToysText(gift.count));
-    GrantToys(gift.idToy, gift.count);
+    AddToys(gift.idToy, gift.count);
 }
 
 float LuckyWheel::Progress(float normalizedTime) const {

@@ -1,7 +1,6 @@
 #include "game/ui/Rewards.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/core/PrefsData.h"
 #include "game/ui/CanvasController.h"
@@ -14,10 +13,6 @@ std::string GotToysText(int count) {
         text.replace(slot, 3, std::to_string(count));
     }
     return text;
-}
-
-void GrantToys(int idToy, int count) {
-    PrefsData::SetAmountToys(idToy, AddSaturating(PrefsData::GetAmountToys(idToy), count));
 }
 
 void NotifyPlayer(const std::string& text) {

@@ -1,6 +1,6 @@
 #pragma once
-// What the reward screens share: the toys they grant, the notice they show the player, and the
-// rewarded video they ask for.
+// What the reward screens share: the notice they show the player and the rewarded video they ask
+// for. The toys they grant go through AddToys (ui/Toys.h), which refreshes every toy counter.
 //
 // The reward screens live both in the menu and in the level, and the in-game canvas is off in
 // the menu; so their notices go to whichever notice line is on screen (the in-game canvas's, else
@@ -17,9 +17,6 @@ namespace tollip::game {
 
 // The localised "getatoys" with its "{0}" filled: "You got 2 toys!".
 std::string GotToysText(int count);
-
-// Adds `count` toys of kind `idToy` to the saved count (saturating at the ends of an int).
-void GrantToys(int idToy, int count);
 
 // The notice line on screen: the in-game canvas's while it is up, else the menu's. A run with
 // neither logs the text.
