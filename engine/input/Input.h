@@ -46,7 +46,8 @@ class Input {
     // The walking axes, as the on-screen joystick reports when no finger holds it.
     static Vec2 movementAxis();
 
-    // Taps that land on no UI element go here (the physics module turns them into OnMouseDown).
+    // Taps that land on no UI element go here (the camera module turns them into OnMouseDown on the
+    // collider under the finger).
     using WorldTapHandler = std::function<void(Vec2 screenPoint)>;
     static void SetWorldTapHandler(WorldTapHandler handler);
     static void DispatchWorldTap(Vec2 screenPoint);

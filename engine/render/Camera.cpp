@@ -4,8 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/meta/TypeRegistry.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
 
 namespace tollip {
@@ -100,6 +102,12 @@ void Camera::OnDisable() {
 }
 
 void RegisterCamera() {
+    // A finger that lands on no UI element taps the collider under it, as the main camera sees it.
+    Input::SetWorldTapHandler([](Vec2 screenPoint) {
+        if (const Camera* camera = Camera::main()) {
+            Physics::DispatchTap(camera->ScreenPointToRay(screenPoint));
+        }
+    });
     TypeRegistry::RegisterEnum<CameraClearFlags>("CameraClearFlags");
     TypeRegistry::AddEnumAlias("Depth", CameraClearFlags::kDepthOnly);
     TypeRegistry::Register<Camera, Behaviour>("Camera", [](auto& type) {

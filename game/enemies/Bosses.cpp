@@ -78,6 +78,10 @@ void Boss::Chase() {
         agent->SetEnabled(true);
     }
     SetGravity(_rigid.get(), false);
+    // A giant gliding at the player in its idle pose reads as broken; it walks.
+    if (anim && walk && anim->HasState(walk->name())) {
+        anim->Play(walk->name());
+    }
     _chase = true;
 }
 

@@ -29,7 +29,7 @@ class Boss : public Behaviour {
     static constexpr float kJumpPower = 10.0f;
     static constexpr float kJumpSeconds = 2.0f;
 
-    ClipRef walk;  // the model's walk; the chase leaves animation to the model
+    ClipRef walk;  // the model's walk, played on `anim` as the pursuit begins
     Ref<NavMeshAgent> agent;
     Ref<Animator> anim;
     bool jump = false;    // the chase opens with a jump to posChase

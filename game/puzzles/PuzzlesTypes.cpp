@@ -2,18 +2,22 @@
 
 namespace tollip::game {
 
+void RegisterBossPuzzle();
 void RegisterColorPuzzle();
 void RegisterColourMarks();
 void RegisterFishing();
 void RegisterHolePuzzle();
 void RegisterRandomPuzzle();
+void RegisterRememberPuzzle();
 
 void RegisterPuzzlesTypes() {
+    RegisterBossPuzzle();
     RegisterColorPuzzle();
     RegisterColourMarks();
     RegisterFishing();
     RegisterHolePuzzle();
     RegisterRandomPuzzle();
+    RegisterRememberPuzzle();
 }
 
 }  // namespace tollip::game

@@ -25,6 +25,8 @@ MATERIALS = {
     "LevelHolderLampOn": {"color": "#FFE7A0", "emission": [1.6, 1.3, 0.5, 1]},
     # A lamp a button recolours to show its state: white under a faint glow of its own.
     "LevelIndicator": {"color": "#FFFFFF", "emission": [0.25, 0.25, 0.25, 1]},
+    # Glass a boss smashes through: faintly blue, seen through.
+    "LevelGlass": {"color": "#A8D8FF40", "emission": [0.04, 0.08, 0.12, 1]},
     # Dark flood water with a cold sheen of its own, so it reads under the room's few lamps.
     "LevelWater": {"color": "#16394A", "emission": [0.02, 0.08, 0.12, 1]},
 }
@@ -58,6 +60,12 @@ MECHANISM_CLIPS = {
     "machine_craft": _clip("machine_craft", 2.0, [("Ram", "position.y", [[0, 0.6], [0.6, 0.2], [1.2, 0.6],
                                                                           [1.6, 0.2], [2.0, 0.6]])]),
     "switch_on": _clip("switch_on", 0.8, [("Lever/Handle", "rotation.x", [[0, 30], [0.8, -40]])]),
+    # Double doors swinging away from the room on their outer edges, and back.
+    "double_rest": _clip("double_rest", 0.1, [("LeafLeft", "rotation.y", [[0, 0]]), ("LeafRight", "rotation.y", [[0, 0]])]),
+    "double_open": _clip("double_open", 1.0, [("LeafLeft", "rotation.y", [[0, 0], [1.0, -95]]),
+                                              ("LeafRight", "rotation.y", [[0, 0], [1.0, 95]])]),
+    "double_close": _clip("double_close", 1.0, [("LeafLeft", "rotation.y", [[0, -95], [1.0, 0]]),
+                                                ("LeafRight", "rotation.y", [[0, 95], [1.0, 0]])]),
     # The octopus on the fishing panel sways while it swims and leaps when it is caught: UI elements
     # show only their scale, so both clips move that.
     "fishing_swim": dict(_clip("swim", 1.6, [("", "scale.x", [[0, 1], [0.8, 1.08], [1.6, 1]]),

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace tollip::testing {
@@ -102,6 +105,21 @@ TEST_F(RaycastTest, TapReachesOnlyTheNearestCollider) {
     Physics::DispatchTap(Ray({0, 0, 0}, {0, 0, 1}));
     EXPECT_EQ(glass->taps, 1);  // a disabled behaviour is not told, and the tap does not pass through
     EXPECT_EQ(water->taps, 0);
+}
+
+TEST_F(RaycastTest, AFingerOnTheScreenTapsTheColliderTheMainCameraSeesUnderIt) {
+    auto* glass = GameObject::Find("Glass")->AddComponent<Tappable>();
+    GameObject* eye = GameObject::Create("Eye");
+    eye->AddComponent<Camera>();
+    Screen::SetResolution(800, 600);
+    test.Frames(1);
+    for (const Vec2 at : {Vec2(400, 300), Vec2(5, 5)}) {  // on the glass, then past its edge
+        InputFeed::TouchDown(0, at.x, at.y);
+        test.Frames(1);
+        InputFeed::TouchUp(0, at.x, at.y);
+        test.Frames(1);
+    }
+    EXPECT_EQ(glass->taps, 1);
 }
 
 TEST_F(RaycastTest, MeshCollidersFromPrimitivesAndTriangles) {

@@ -4,6 +4,8 @@ module here, and one line below places it after the one before."""
 from rooms import (battery_workshop, bird_nest, cage_room, cat_alley, corridor, drone_bay, egg_boss_hall, end_lift,
                    hall, high_gallery, lamp_hall, platform_shaft, power_room, shuttle, storage, switch_room, toy_gallery,
                    train_yard, tv_room, water_room)
+from rooms import memory_room
+from rooms import boss_room
 
 ROOMS = [
     hall.ROOM,
@@ -18,6 +20,8 @@ ROOMS = [
     battery_workshop.ROOM,
     platform_shaft.ROOM,
     tv_room.ROOM,
+    memory_room.ROOM,
+    boss_room.ROOM,
     storage.ROOM,
     water_room.ROOM,
     cat_alley.ROOM,
