@@ -10,6 +10,7 @@ void RegisterLamps();
 void RegisterElevators();
 void RegisterMachines();
 void RegisterPowerLines();
+void RegisterProps();
 void RegisterRides();
 void RegisterPaper();
 void RegisterStoryTriggers();
@@ -25,6 +26,7 @@ void RegisterWorldTypes() {
     RegisterElevators();
     RegisterMachines();
     RegisterPowerLines();
+    RegisterProps();
     RegisterRides();
     RegisterPaper();
     RegisterStoryTriggers();

@@ -20,6 +20,8 @@ MATERIALS = {
     # A material slot that draws nothing: a body whose warning shows in a later slot fills the
     # earlier ones with it, so only that slot is seen.
     "LevelSlotEmpty": {"color": [0, 0, 0, 0]},
+    # A bar of iron fresh from the smelter.
+    "LevelIronGlow": {"color": "#8A8F96", "emission": [0.5, 0.18, 0.05, 1]},
     # A battery holder's lamp, dark until the holder is full.
     "LevelHolderLampOff": {"color": "#3A2A20"},
     "LevelHolderLampOn": {"color": "#FFE7A0", "emission": [1.6, 1.3, 0.5, 1]},
@@ -56,6 +58,9 @@ MECHANISM_CLIPS = {
     # A lever thrown from up (30 degrees) to down (-40 degrees).
     "switch_off": _clip("switch_off", 0.1, [("Lever/Handle", "rotation.x", [[0, 30]])]),
     # A crafting machine's press: the ram comes down on the tray and goes back up.
+    # The smelter's crucible tips to pour and comes back.
+    "smelter_idle": _clip("smelter_idle", 0.1, [("Crucible", "rotation.z", [[0, 0]])]),
+    "smelter_pour": _clip("smelter_pour", 1.5, [("Crucible", "rotation.z", [[0, 0], [0.6, -55], [1.2, -55], [1.5, -20]])]),
     "machine_idle": _clip("machine_idle", 0.1, [("Ram", "position.y", [[0, 0.6]])]),
     "machine_craft": _clip("machine_craft", 2.0, [("Ram", "position.y", [[0, 0.6], [0.6, 0.2], [1.2, 0.6],
                                                                           [1.6, 0.2], [2.0, 0.6]])]),

@@ -168,7 +168,9 @@ TEST_F(MachineTest, TheIronMachineRunsOnceAndShowsTheIronAfterThreePointThreeCli
     smelter->TouchButtonDown();  // a button's press: its sound and the machine's
     EXPECT_EQ(Shots() - before, 2);
     EXPECT_TRUE(smelter->Check());
-    Seconds(3.2f);
+    Seconds(1.0f);
+    smelter->Produce();  // running: only the notice
+    Seconds(2.2f);
     EXPECT_FALSE(smelter->iron->activeSelf());
     Seconds(0.2f);
     EXPECT_TRUE(smelter->iron->activeSelf());

@@ -6,6 +6,7 @@ from rooms import (battery_workshop, bird_nest, cage_room, cat_alley, corridor, 
                    train_yard, tv_room, water_room)
 from rooms import memory_room
 from rooms import boss_room
+from rooms import smelter
 
 ROOMS = [
     hall.ROOM,
@@ -23,6 +24,7 @@ ROOMS = [
     memory_room.ROOM,
     boss_room.ROOM,
     storage.ROOM,
+    smelter.ROOM,
     water_room.ROOM,
     cat_alley.ROOM,
     bird_nest.ROOM,
