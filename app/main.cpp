@@ -29,6 +29,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
 #include "game/GameTypes.h"
+#include "game/ui/Setting.h"
 
 namespace {
 
@@ -229,6 +230,11 @@ int main(int argc, char** argv) {
     const auto& languages = LocalizationManager::Languages();
     if (std::find(languages.begin(), languages.end(), tableLanguage) != languages.end()) {
         LocalizationManager::SetCurrentLanguage(tableLanguage);
+    }
+    // A language the player chose in the settings wins over the device's from the first screen on.
+    const std::string chosenLanguage = game::SettingKeys::language.Get();
+    if (std::find(languages.begin(), languages.end(), chosenLanguage) != languages.end()) {
+        LocalizationManager::SetCurrentLanguage(chosenLanguage);
     }
 
     if (windowed) {

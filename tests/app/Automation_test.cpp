@@ -341,4 +341,21 @@ TEST_F(AutomationTest, AHomeSceneThatFailsBehindTheSplashEndsTheRunNamingItsFile
     }
 }
 
+// The language chosen in the settings is the next run's from its first screen, whatever the
+// device says; until one is chosen the device's language shows.
+TEST_F(AutomationTest, AChosenLanguageShowsFromTheNextRunsFirstScreen) {
+    const std::string dataDir = (directory_ / "data").string();
+    const auto run = [&](const std::string& script) {
+        return Run("--headless --content " TOLLIP_SOURCE_DIR "/content --lang Korean --data-dir " + dataDir +
+                   " --script " + WriteScript("language.script", script));
+    };
+    const RunResult first =
+        run("wait 1\nexpect text Canvas_GDPR/PopupGDPR/main/title \"개인정보 보호\"\nset pref "
+            "settings_language French\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const RunResult second =
+        run("wait 1\nexpect text Canvas_GDPR/PopupGDPR/main/title \"Votre vie privée\"\n");
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+}
+
 }  // namespace
