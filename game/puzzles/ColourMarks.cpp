@@ -101,6 +101,9 @@ MarkShape MarkFor(const Color& color) {
 }
 
 void ColourMark::Awake() {
+    if (source && source->sharedMaterial()) {
+        shape_ = MarkFor(source->sharedMaterial()->color());
+    }
     Draw();
 }
 
@@ -129,6 +132,7 @@ void RegisterColourMarks() {
     TypeRegistry::Register<ColourMark>("ColourMark", [](auto& type) {
         type.Field("partA", &ColourMark::partA, kRequired);
         type.Field("partB", &ColourMark::partB);
+        type.Field("source", &ColourMark::source);
     });
 }
 

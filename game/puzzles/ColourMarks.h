@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace tollip::game {
 
@@ -37,11 +38,14 @@ bool ColourMarksOn();
 MarkShape MarkFor(const Color& color);
 
 // Draws a mark with two parts, each a UI image (sized in the mark's own rectangle) or a box
-// (scaled in the mark's own space). Show sets the colour to mark; Update follows the setting.
+// (scaled in the mark's own space). Show sets the colour to mark; a mark on a thing that never
+// changes colour (a swatch, a clue) names that thing's renderer as `source` instead. Update
+// follows the setting.
 class ColourMark : public Behaviour {
   public:
     Ref<GameObject> partA;
     Ref<GameObject> partB;
+    Ref<MeshRenderer> source;  // may be empty
 
     void Awake() override;
     void Update() override;

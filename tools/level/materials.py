@@ -31,6 +31,15 @@ MATERIALS = {
     "LevelGlass": {"color": "#A8D8FF40", "emission": [0.04, 0.08, 0.12, 1]},
     # Dark flood water with a cold sheen of its own, so it reads under the room's few lamps.
     "LevelWater": {"color": "#16394A", "emission": [0.02, 0.08, 0.12, 1]},
+    # The puzzles' colours (game/puzzles/ColourMarks.h holds the same values): paint that glows a
+    # little of itself, so a colour still reads in the dark rooms. The solved look is a warm gold.
+    "PuzzleRed": {"color": "#D9534F", "emission": [0.18, 0.06, 0.06, 1]},
+    "PuzzleGreen": {"color": "#7FBF7F", "emission": [0.08, 0.15, 0.08, 1]},
+    "PuzzleBlue": {"color": "#5BC0DE", "emission": [0.06, 0.13, 0.17, 1]},
+    "PuzzleGold": {"color": "#F0AD4E", "emission": [0.18, 0.12, 0.05, 1]},
+    "PuzzlePink": {"color": "#E58FB8", "emission": [0.17, 0.1, 0.13, 1]},
+    "PuzzleSolved": {"color": "#FFE9A8", "emission": [0.55, 0.45, 0.2, 1]},
+    "PuzzleInk": {"color": "#141417"},
 }
 
 NOTIFY_CLIP = {

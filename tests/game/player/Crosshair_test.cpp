@@ -109,10 +109,25 @@ TEST(CrosshairTable, RowsRunInTheirFixedOrderWhateverRegistersFirst) {
     for (const CrosshairRow& row : CrosshairRows::Rows()) {
         names.push_back(row.name);
     }
-    const std::vector<std::string> expected = {
-        "ButtonDown",     "ButtonDown2",  "puzzle",  "Plenty",       "Plank",         "ImgCharacter",
-        "Bird",           "CageBird",     "Cabinet", "RandomPuzzle", "BatteryHolder", "Plug",
-        "SocketElectric", "DoorNeedItem", "Machine", "HintResult",   "Valve",         "Paper"};
+    const std::vector<std::string> expected = {"ButtonDown",
+                                               "ButtonDown2",
+                                               "puzzle",
+                                               "Plenty",
+                                               "Plank",
+                                               "ImgCharacter",
+                                               "Bird",
+                                               "CageBird",
+                                               "Cabinet",
+                                               "RandomPuzzle",
+                                               "BatteryHolder",
+                                               "Plug",
+                                               "SocketElectric",
+                                               "DoorNeedItem",
+                                               "Machine",
+                                               "HintResult",
+                                               "Valve",
+                                               "Paper",
+                                               "ButtonRememberColors"};
     EXPECT_EQ(names, expected);
 
     const size_t before = CrosshairRows::Rows().size();

@@ -27,9 +27,14 @@ class PuzzleTest : public PlayerTest {
         ASSERT_TRUE(CanvasController::instance);
     }
 
-    // Only `cue` sounds, so that Shots() counts that cue alone.
+    void Seconds(float seconds) { test.Seconds(seconds); }
+
+    // Only `cue` sounds, so that Shots() counts that cue alone; a long clip, so that every shot
+    // still sounds when the test counts.
     void OnlyCue(AudioClipRef SoundControl::*cue) {
-        const AudioClipRef clip = sound->click;
+        std::string error;
+        const AudioClipRef clip = AudioClip::Load("machineBG", error);
+        ASSERT_TRUE(clip) << error;
         sound->pick_item = sound->res_correct = sound->res_wrong = nullptr;
         sound->*cue = clip;
     }

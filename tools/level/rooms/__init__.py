@@ -7,6 +7,7 @@ from rooms import (battery_workshop, bird_nest, cage_room, cat_alley, corridor, 
 from rooms import memory_room
 from rooms import boss_room
 from rooms import smelter
+from rooms import code_machine, dial_room, painting_room
 
 ROOMS = [
     hall.ROOM,
@@ -14,7 +15,7 @@ ROOMS = [
     drone_bay.ROOM,
     high_gallery.ROOM,
     toy_gallery.ROOM,
-    # Mission 5 comes between the toy gallery and the switch room as its room is built.
+    painting_room.ROOM,
     switch_room.ROOM,
     lamp_hall.ROOM,
     power_room.ROOM,
@@ -22,7 +23,9 @@ ROOMS = [
     platform_shaft.ROOM,
     tv_room.ROOM,
     memory_room.ROOM,
+    code_machine.ROOM,
     boss_room.ROOM,
+    dial_room.ROOM,
     storage.ROOM,
     smelter.ROOM,
     water_room.ROOM,

@@ -96,7 +96,7 @@ def note(name, page, position, turn):
 
 
 def decor():
-    switch = place("WallButton", "TVSwitch", [5.85, 1.3, 7.4], overrides={
+    switch = place("WallButton", "TVSwitch", [5.7, 1.3, 7.4], overrides={
         ":ButtonDown2": {"objectOfButtonTop": "@Decor_11/TV",
                          "onPickUp": [call("@Decor_11/Scientist:Scientist", "RunHide"),
                                       call("@Mission_11:Mission", "SetProcessMission")]}})
