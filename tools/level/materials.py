@@ -114,4 +114,15 @@ MECHANISM_CLIPS = {
     # The caged bird's door: standing open, and swung shut.
     "cage_open": _clip("cage_open", 0.1, [("", "rotation.y", [[0, -100]])]),
     "cage_close": _clip("cage_close", 0.8, [("", "rotation.y", [[0, -100], [0.8, 0]])]),
+    # The two-cab lift: the west cab in the hall and the east one up at the gallery; the ride swaps
+    # them in 3 s and the return swaps them back, each ending in its arrival event.
+    "lift22_rest": _clip("lift22_rest", 0.1, [("Cab1", "position.y", [[0, 0]]), ("Cab2", "position.y", [[0, 5]])]),
+    "lift22_start": dict(_clip("lift22_start", 3.0, [("Cab1", "position.y", [[0, 0], [3.0, 5]]),
+                                                     ("Cab2", "position.y", [[0, 5], [3.0, 0]])]),
+                         events=[{"time": 3.0, "method": "OnElevatorAnimComplete1"}]),
+    "lift22_back": dict(_clip("lift22_back", 3.0, [("Cab1", "position.y", [[0, 5], [3.0, 0]]),
+                                                   ("Cab2", "position.y", [[0, 0], [3.0, 5]])]),
+                        events=[{"time": 3.0, "method": "OnElevatorAnimComplete2"}]),
+    # The fall's cut-scene: its length is how long it lasts; its line fades in.
+    "fall_trailer": _clip("fall_trailer", 4.0, [("txtTrailer", "color.a", [[0, 0], [1.0, 1]])]),
 }

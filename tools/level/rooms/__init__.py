@@ -2,8 +2,8 @@
 module here, and one line below places it after the one before."""
 
 from rooms import (battery_workshop, bird_nest, cage_room, cat_alley, corridor, drone_bay, egg_boss_hall, end_lift,
-                   hall, high_gallery, lamp_hall, platform_shaft, power_room, shuttle, storage, switch_room, toy_gallery,
-                   train_yard, tv_room, water_room)
+                   hall, high_gallery, lamp_hall, lift_shaft, platform_shaft, power_room, shuttle, storage, switch_room,
+                   toy_gallery, train_yard, tv_room, water_room)
 from rooms import memory_room
 from rooms import boss_room
 from rooms import smelter
@@ -31,6 +31,7 @@ ROOMS = [
     water_room.ROOM,
     cat_alley.ROOM,
     bird_nest.ROOM,
+    lift_shaft.ROOM,
     train_yard.ROOM,
     egg_boss_hall.ROOM,
     shuttle.ROOM,

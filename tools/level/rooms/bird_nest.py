@@ -31,7 +31,7 @@ def scenery():
         piece("BoxStack", "Boxes", [4.0, 0, 6.5], facing="west"),
         piece("PipeRun", "Pipes", [4.75, 3.2, 9], facing="west"),
         piece("Mural", "Mural", [-4.8, 0.8, 5.0], facing="east"),
-        piece("LampStrip", "StripDoor", [-2.5, 0, 13.78], facing="south"),
+        piece("LampStrip", "StripDoor21", [-2.5, 0, 13.78], facing="south"),
         block("Straw", [-2.6, 0.01, 9.4], [3.4, 0.02, 3.0], "KitWood", collider=False),
     ]
 
@@ -44,7 +44,7 @@ def decor():
         dict(shutter("Door_21", 14, -1.5, 1.5, -1),
              overrides={":SingleDoor": {"onComplete": [call("@Mission_21:Mission", "NextTutorial")]}}),
         nest(),
-        place("Crate", "CardCrate", [-0.8, 0.4, 9.6], [0.8, 0.8, 0.8]),
+        place("Crate", "CardCrate21", [-0.8, 0.4, 9.6], [0.8, 0.8, 0.8]),
         place("KeyCardGold", "GoldCard", [-0.8, 0.95, 9.6]),
         place("CardReader", "GoldReader", [2.7, 1.6, 13.8],
               overrides={":ButtonDown": {"buttonColor": "gold", "ObjectOfThisButton": "@Decor_21/Door_21"}}),

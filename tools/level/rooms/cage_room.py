@@ -59,7 +59,7 @@ def scenery():
         piece("ShelfStocked", "Shelf", [-4.5, 0, 6], facing="east"),
         piece("PipeRun", "Pipes", [4.75, 3.2, 6], facing="west"),
         piece("BoxStack", "Boxes", [4.0, 0, 1.2], facing="west"),
-        piece("LampStrip", "StripDoor", [2.5, 0, 13.78], facing="south"),
+        piece("LampStrip", "StripDoor30", [2.5, 0, 13.78], facing="south"),
         piece("Mural", "Mural", [-4.8, 0.8, 11.0], facing="east"),
     ]
 

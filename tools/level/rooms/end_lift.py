@@ -110,7 +110,7 @@ def decor():
     return {"name": "Decor_28", "children": hall + scenery() + shaft() + landing() + [
         door("BackDoor_28", 0, -1.5, 1.5, +1, closed=False),
         shutter("Door_28", 12, -1.2, 1.2, -1),
-        place("Crate", "CardCrate", [3.1, 0.4, 8.0], [0.8, 0.8, 0.8]),
+        place("Crate", "CardCrate28", [3.1, 0.4, 8.0], [0.8, 0.8, 0.8]),
         place("KeyCardOrange", "OrangeCard", [3.1, 0.95, 8.0]),
         # Walking in calls the lift up, once.
         {"name": "LiftCall", "transform": {"position": [0, 1.5, 4.2]},
