@@ -20,6 +20,8 @@ MATERIALS = {
     # A material slot that draws nothing: a body whose warning shows in a later slot fills the
     # earlier ones with it, so only that slot is seen.
     "LevelSlotEmpty": {"color": [0, 0, 0, 0]},
+    # Window glass the drone can break: faintly blue, mostly clear.
+    "LevelGlass": {"color": [0.62, 0.8, 0.9, 0.35], "emission": [0.02, 0.04, 0.06, 1]},
     # A bar of iron fresh from the smelter.
     "LevelIronGlow": {"color": "#8A8F96", "emission": [0.5, 0.18, 0.05, 1]},
     # A battery holder's lamp, dark until the holder is full.

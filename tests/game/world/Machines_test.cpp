@@ -40,11 +40,22 @@ class MachineTest : public WorldTest {
         return static_cast<int>(std::count(names.begin(), names.end(), "level 26 int at machine_craft"));
     }
 
-    // A battery machine with three ingredients lying about, an icon for each, a 2 s clip.
-    MachineBattery& MakeBatteryMachine() {
+    // A battery machine (or a drone machine) with three ingredients lying about, an icon for
+    // each, a 2 s clip; its product is `product`.
+    MachineCraft& MakeBatteryMachine(bool drone = false) {
         GameObject* object = Model("BatteryMachine", 3);
         object->SetActive(false);
-        machine = object->AddComponent<MachineBattery>();
+        product = GameObject::Create("Product");
+        if (drone) {
+            auto* builder = object->AddComponent<MachineDrone>();
+            product->SetActive(false);
+            builder->active.emplace_back(product);
+            machine = builder;
+        } else {
+            auto* maker = object->AddComponent<MachineBattery>();
+            maker->battery = Ref<Item>(product->AddComponent<Item>());
+            machine = maker;
+        }
         machine->clipProduce = Clip("battery_make", 2.0f);
         machine->animator = Ref<Animator>(AnimatorWith(*object, "idle", 1.0f));
         machine->animator->clips.push_back(machine->clipProduce);
@@ -57,7 +68,6 @@ class MachineTest : public WorldTest {
                 Model("Icon" + std::to_string(i))->GetComponent<MeshRenderer>());
             machine->ingredientCraft.emplace_back(GameObject::Create("Model" + std::to_string(i)));
         }
-        machine->battery = Ref<Item>(GameObject::Create("Battery")->AddComponent<Item>());
         machine->onComplete.AddListener([this] { ++completed; });
         object->SetActive(true);
         return *machine;
@@ -75,7 +85,8 @@ class MachineTest : public WorldTest {
     // Presses the machine as the hand button aimed at it does.
     void Press() { Crosshair().CheckObject(&machine->gameObject(), true); }
 
-    MachineBattery* machine = nullptr;
+    MachineCraft* machine = nullptr;
+    GameObject* product = nullptr;
     int completed = 0;
 };
 
@@ -83,7 +94,7 @@ TEST_F(MachineTest, TwoOfThreeIngredientsFlickerTheMissingIconAndBlinkTheBodyAnd
     MakeBatteryMachine();
     const Material* normal = Body();
     EXPECT_EQ(Button(), kYellow);
-    EXPECT_FALSE(machine->battery->gameObject().activeSelf()) << "hidden until made";
+    EXPECT_FALSE(product->activeSelf()) << "hidden until made";
     Take(0);
     Take(1);
     EXPECT_EQ(Icon(0), kGreen);
@@ -120,35 +131,41 @@ TEST_F(MachineTest, TwoOfThreeIngredientsFlickerTheMissingIconAndBlinkTheBodyAnd
     EXPECT_EQ(machine->animator->currentState(), "idle");
 }
 
-TEST_F(MachineTest, AFullMachineAsksForOneAdAndAfterItsClipCompletesTwiceAndShowsTheBattery) {
-    MakeBatteryMachine();
-    Take(0);
-    Take(1);
-    Take(2);
-    EXPECT_EQ(Button(), kRed) << "ready";
-    Press();
-    EXPECT_EQ(CraftAds(), 1);
-    EXPECT_EQ(machine->animator->currentState(), "battery_make");
-    Seconds(1.9f);
-    EXPECT_EQ(completed, 0);
-    EXPECT_FALSE(machine->battery->gameObject().activeSelf());
-    Seconds(0.2f);
-    EXPECT_EQ(completed, 2);
-    EXPECT_EQ(Button(), kGreen);
-    EXPECT_TRUE(machine->battery->gameObject().activeSelf());
-    for (const Ref<GameObject>& model : machine->ingredientCraft) {
-        EXPECT_FALSE(model->activeSelf());
-    }
+TEST_F(MachineTest, AFullMachineAsksForOneAdAndAfterItsClipCompletesTwiceAndShowsItsProduct) {
+    for (const bool drone : {false, true}) {
+        SCOPED_TRACE(drone ? "drone machine" : "battery machine");
+        completed = 0;
+        MakeBatteryMachine(drone);
+        const int adsBefore = CraftAds();
+        Take(0);
+        Take(1);
+        Take(2);
+        EXPECT_EQ(Button(), kRed) << "ready";
+        Press();
+        EXPECT_EQ(CraftAds() - adsBefore, 1);
+        EXPECT_EQ(machine->animator->currentState(), "battery_make");
+        Seconds(1.9f);
+        EXPECT_EQ(completed, 0);
+        EXPECT_FALSE(product->activeSelf());
+        Seconds(0.2f);
+        EXPECT_EQ(completed, 2);
+        EXPECT_EQ(Button(), kGreen);
+        EXPECT_TRUE(product->activeSelf());
+        for (const Ref<GameObject>& model : machine->ingredientCraft) {
+            EXPECT_FALSE(model->activeSelf());
+        }
 
-    const Material* normal = Body();
-    Press();  // done: only the body blinks
-    Seconds(0.1f);
-    EXPECT_EQ(Body(), machine->red.get());
-    EXPECT_EQ(Icon(0), kGreen);
-    Seconds(1.2f);
-    EXPECT_EQ(Body(), normal);
-    EXPECT_EQ(completed, 2);
-    EXPECT_EQ(CraftAds(), 1);
+        const Material* normal = Body();
+        Press();  // done: only the body blinks
+        Seconds(0.1f);
+        EXPECT_EQ(Body(), machine->red.get());
+        EXPECT_EQ(Icon(0), kGreen);
+        Seconds(1.2f);
+        EXPECT_EQ(Body(), normal);
+        EXPECT_EQ(completed, 2);
+        EXPECT_EQ(CraftAds() - adsBefore, 1);
+        Seconds(7.0f);  // the next ad may come 7 s after the last
+    }
 }
 
 TEST_F(MachineTest, TheIronMachineRunsOnceAndShowsTheIronAfterThreePointThreeClipLengths) {

@@ -8,6 +8,7 @@ from rooms import memory_room
 from rooms import boss_room
 from rooms import smelter
 from rooms import code_machine, dial_room, painting_room
+from rooms import drone_factory
 
 ROOMS = [
     hall.ROOM,
@@ -35,6 +36,7 @@ ROOMS = [
     train_yard.ROOM,
     egg_boss_hall.ROOM,
     shuttle.ROOM,
+    drone_factory.ROOM,
     end_lift.ROOM,
     # Chapter 2, under the factory: the end lift's shaft comes down into it.
     cage_room.ROOM,

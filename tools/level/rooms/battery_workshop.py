@@ -5,7 +5,8 @@ machine blinks red. With all three it makes a battery on its tray. The battery h
 wall takes two: the one just made and a spare on a shelf. Full, it lights its lamp and the shutter
 on opens."""
 
-from kit import Room, block, box_room, call, door, lamp, mission, piece, place, shutter
+from crafting import machine, part, part_crate
+from kit import Room, block, box_room, call, door, lamp, mission, piece, shutter
 
 # The parts: (item name, kind, kit model, its scale, where it lies).
 PARTS = [("PartCell_9", "chemistry", "Battery", 2.5, [-2.6, 0.9, 3.2]),
@@ -13,19 +14,6 @@ PARTS = [("PartCell_9", "chemistry", "Battery", 2.5, [-2.6, 0.9, 3.2]),
          ("PartCase_9", "design", "CrateSmall", 0.35, [2.8, 0.9, 9.4])]
 MACHINE = [-5.0, 0, 7]
 HOLDER = [5.75, 1.3, 6.5]
-
-
-def crate(name, at):
-    return place("Crate", name, [at[0], 0.4, at[2]], [0.8, 0.8, 0.8])
-
-
-def part(index, name, kind, model, scale, at):
-    return {"name": name, "transform": {"position": at},
-            "components": [{"type": "BoxCollider", "size": [0.45, 0.3, 0.45]},
-                           {"type": "Item", "nameItem": kind,
-                            "OnPickUp": [call("@Decor_9/BatteryMachine_9:MachineBattery", "SetIngredients", index)]}],
-            "children": [{"prefab": "prefabs/kit/%s.json" % model, "name": "Model",
-                          "transform": {"position": [0, -0.1, 0], "scale": [scale] * 3}}]}
 
 
 def battery(name, at, active=True):
@@ -37,46 +25,6 @@ def battery(name, at, active=True):
     if not active:
         obj["active"] = False
     return obj
-
-
-def machine():
-    """The machine, facing east into the room: its body (three material slots, the last showing)
-    with a frame above, a panel of icons with a part's model before each, a ram over its tray, its
-    button."""
-    icons = []
-    for i, (_, _, model, scale, _) in enumerate(PARTS):
-        z = -0.5 + 0.5 * i
-        icons.append({"name": "Icon_%d" % i, "transform": {"position": [0.52, 1.25, z], "scale": [0.02, 0.34, 0.34]},
-                      "components": [{"type": "MeshRenderer", "mesh": "Cube", "materials": ["LevelIcon"]}]})
-        icons.append({"prefab": "prefabs/kit/%s.json" % model, "name": "IconModel_%d" % i,
-                      "transform": {"position": [0.58, 1.12, z], "rotation": [0, -90, 0], "scale": [scale * 0.5] * 3}})
-    prefix = "@Decor_9/BatteryMachine_9"
-    return {"name": "BatteryMachine_9", "transform": {"position": [MACHINE[0] + 0.6, 1.0, MACHINE[2]]},
-            "components": [{"type": "MeshRenderer", "mesh": "Cube", "materials": ["LevelSlotEmpty", "LevelSlotEmpty", "KitMetal"]},
-                           {"type": "BoxCollider", "size": [1, 2.2, 1.6], "center": [0, 0.6, 0]},
-                           {"type": "Animator", "clips": ["clips/machine_idle.json", "clips/machine_craft.json"]},
-                           {"type": "MachineBattery", "animator": "%s:Animator" % prefix,
-                            "clipProduce": "clips/machine_craft.json", "red": "LevelWarningRed",
-                            "ingredientCraft": ["%s/Stock" % prefix],
-                            "ingredientOnMap": ["@Decor_9/%s:Item" % name for name, *_ in PARTS],
-                            "ingredientSprites": ["%s/Icon_%d:MeshRenderer" % (prefix, i) for i in range(len(PARTS))],
-                            "meshBtn": "%s/Button:MeshRenderer" % prefix, "battery": "@Decor_9/Battery_9:Item",
-                            "onComplete": []}],
-            "children": icons + [
-                {"name": "Frame", "transform": {"position": [0, 1.05, 0], "scale": [0.9, 1.1, 1.6]},
-                 "components": [{"type": "MeshRenderer", "mesh": "Cube", "materials": ["KitMetalDark"]}]},
-                {"name": "Ram", "transform": {"position": [0.9, 0.6, 0], "scale": [0.45, 0.2, 0.45]},
-                 "components": [{"type": "MeshRenderer", "mesh": "Cube", "materials": ["KitRust"]}]},
-                {"name": "Tray", "transform": {"position": [0.9, -0.1, 0], "scale": [0.7, 0.1, 0.7]},
-                 "components": [{"type": "MeshRenderer", "mesh": "Cube", "materials": ["KitMetal"]}]},
-                {"name": "Stock", "transform": {"position": [0.9, 0.02, 0.0], "scale": [0.3, 0.15, 0.3]},
-                 "components": [{"type": "MeshRenderer", "mesh": "Cube", "materials": ["KitMetalDark"]}]},
-                {"name": "Button", "transform": {"position": [0.52, 0.2, 0.6], "scale": [0.06, 0.2, 0.2]},
-                 "components": [{"type": "MeshRenderer", "mesh": "Cube", "materials": ["LevelIndicator"]}]},
-                {"name": "Glow", "transform": {"position": [1.6, 0.6, 0]},
-                 "components": [{"type": "Light", "lightType": "Point", "color": "#FFB347", "intensity": 0.6,
-                                 "range": 3}]},
-            ]}
 
 
 def holder():
@@ -120,14 +68,15 @@ def decor():
                                                      wall_material="KitWallPaintGreen") + scenery() + [
         door("BackDoor_9", 0, -1.5, 1.5, +1, closed=False),
         shutter("Door_9", 12, -1.5, 1.5, -1),
-        machine(),
+        machine("Decor_9", "BatteryMachine_9", "MachineBattery", MACHINE, PARTS,
+                {"battery": "@Decor_9/Battery_9:Item"}),
         battery("Battery_9", [MACHINE[0] + 1.5, 1.2, MACHINE[2]], active=False),
         holder(),
         block("SpareShelf", [-2.6, 0.5, 10.2], [1.4, 1.0, 0.8], "KitWood", ground=True),
         battery("SpareBattery_9", [-2.6, 1.25, 10.2]),
         lamp("Lamp", [0, 3.4, 6], intensity=0.9),
-    ] + [crate("Crate_%s" % name, at) for name, _, _, _, at in PARTS] +
-        [part(i, name, kind, model, scale, at) for i, (name, kind, model, scale, at) in enumerate(PARTS)]}
+    ] + [part_crate("Crate_%s" % name, at) for name, _, _, _, at in PARTS] +
+        [part("Decor_9", "@Decor_9/BatteryMachine_9:MachineBattery", i, *spec) for i, spec in enumerate(PARTS)]}
 
 
 def wiring(refs):

@@ -44,4 +44,6 @@ ROOM = Room(
      decor(),
      place("Drone", "Drone", [-5.2, 1.575, 6])],
     exit=[0, 0, 12], back_door="Decor_2/BackDoor_2", footprint=(-6, 6, 0, 12),
+    # Built again by the drone factory's machine, the drone flies out onto the pad before it.
+    wiring=lambda refs: {"Drone:Drone": {"posOnDrone": "@DroneFactory/Decor_26/DronePad_26"}},
     comment="The drone bay (mission 2): the drone on its shelf.")
