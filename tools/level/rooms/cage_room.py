@@ -2,14 +2,17 @@
 five eggs lie about the room; taken (in chapter 2 they count for the caged bird), they go back into
 its egg box one use of the box at a time, from the last place in the box to the first. The use
 after the fifth sends the bird walking into its cage, which arms the button beside the cage: it
-shuts the cage door, and the shutter on opens."""
+shuts the cage door. The third item gate, before the shutter on, takes five toys; toys lie in the
+room's corners for a player who has spent theirs."""
 
-from kit import Room, block, box_room, call, door, lamp, mission, open_door, piece, place, shutter
+from kit import Room, block, box_room, call, door, lamp, mission, open_door, piece, place, shutter, toy
 from mechanisms import PUSH_BUTTON_HEIGHT
 
-EGGS = [("Egg30_1", [-4.0, 0, 3.5]), ("Egg30_2", [-1.2, 0, 13.2]), ("Egg30_3", [0.5, 0, 12.9]),
+EGGS = [("Egg30_1", [-4.0, 0, 3.5]), ("Egg30_2", [-0.6, 0, 11.0]), ("Egg30_3", [0.8, 0, 11.9]),
         ("Egg30_4", [4.2, 0, 3.0]), ("Egg30_5", [-1.8, 0, 7.2])]
 BOX = [-2.6, 0, 9.6]
+# Toys for the gate, in the corners, of the kinds the factory's rooms have fewest of.
+TOYS = [(6, [-4.5, 0, 0.6]), (7, [4.5, 0, 0.6]), (8, [-4.5, 0, 13.4]), (9, [4.5, 0, 13.4]), (10, [4.5, 0, 5.0])]
 BIRD = [0.6, 0, 7.5]
 CAGE = (1.4, 4.4, 9.0, 12.5)  # x0, x1, z0, z1; its door on the south side, hinged at x0
 # The bird's walk into the cage, in room coordinates: through the door and to the back.
@@ -71,17 +74,20 @@ def decor():
     button = place("PushButton", "CageButton", [4.6, PUSH_BUTTON_HEIGHT, 8.4],
                    overrides={":ButtonDown2": {"stateButtonTop": "StateLock",
                                                "onPickUp": [call("@Decor_30/EggBox:CageBird", "CloseDoorCage"),
-                                                            open_door("@Decor_30/Door_30"),
                                                             call("@Mission_30:Mission", "NextTutorial")]}})
     return {"name": "Decor_30", "children": room + scenery() + cage() + [
         door("BackDoor_30", 0, -1.5, 1.5, +1, closed=False),
         shutter("Door_30", 14, -1.5, 1.5, -1),
+        place("ToyGate", "Gate_2", [0, 1.5, 13.8],
+              overrides={":DoorNeedItem": {"onOpen": [open_door("@Decor_30/Door_30"),
+                                                      call("@Mission_30:Mission", "NextTutorial")]}}),
         egg_box(),
         bird,
         button,
         lamp("LampNear", [0, 3.4, 4], intensity=0.9),
         lamp("LampCage", [2.5, 3.4, 10.5], intensity=1.0),
-    ] + [place("Egg", name, position) for name, position in EGGS]}
+    ] + [place("Egg", name, position) for name, position in EGGS] + [
+        toy(kind, "Toy30_%d" % kind, position) for kind, position in TOYS]}
 
 
 def wiring(refs):
@@ -93,7 +99,9 @@ def wiring(refs):
 ROOM = Room(
     "CageRoom", 30,
     [mission(30, [0, 1.5, 1.6], [9.6, 3, 2.8], ["@Decor_30/%s" % name for name, _ in EGGS],
-             [("m30_find_eggs", -1), ("m30_fill_box", -1), ("m30_shut_cage", -1), ("m30_go_on", -1)]),
+             [("m30_find_eggs", -1), ("m30_fill_box", -1), ("m30_shut_cage", -1), ("m30_pay_gate", -1),
+              ("m30_go_on", -1)]),
      decor()],
     exit=[0, 0, 14], back_door="Decor_30/BackDoor_30", footprint=(-5, 5, 0, 14), wiring=wiring,
+    gates=["Decor_30/Gate_2"],
     comment="The cage room (mission 30): the eggs go back to the caged bird, which is shut in its cage.")
