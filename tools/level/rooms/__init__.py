@@ -8,7 +8,7 @@ from rooms import memory_room
 from rooms import boss_room
 from rooms import smelter
 from rooms import code_machine, dial_room, painting_room
-from rooms import drone_factory
+from rooms import conveyor_hall, drone_factory
 
 ROOMS = [
     hall.ROOM,
@@ -40,4 +40,5 @@ ROOMS = [
     end_lift.ROOM,
     # Chapter 2, under the factory: the end lift's shaft comes down into it.
     cage_room.ROOM,
+    conveyor_hall.ROOM,
 ]
