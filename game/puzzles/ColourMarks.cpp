@@ -21,6 +21,7 @@ constexpr float kDepth = 0.02f;
 struct Part {
     Vec2 size;  // a share of the mark's size; zero: the part is not drawn
     bool round = false;
+    Vec2 offset{0.0f};  // from the mark's centre, a share of its size
 };
 
 std::pair<Part, Part> PartsOf(MarkShape shape) {
@@ -35,6 +36,10 @@ std::pair<Part, Part> PartsOf(MarkShape shape) {
             return {{{0.8f, 0.22f}}, {}};
         case MarkShape::kCross:
             return {{{0.22f, 0.8f}}, {{0.8f, 0.22f}}};
+        case MarkShape::kBarsUp:
+            return {{{0.2f, 0.8f}, false, {-0.2f, 0.0f}}, {{0.2f, 0.8f}, false, {0.2f, 0.0f}}};
+        case MarkShape::kBarsAcross:
+            return {{{0.8f, 0.2f}, false, {0.0f, 0.2f}}, {{0.8f, 0.2f}, false, {0.0f, -0.2f}}};
         case MarkShape::kNone:
             break;
     }
@@ -54,6 +59,7 @@ void DrawPart(GameObject* object, const Part& part, Vec2 markSize, float alpha) 
     ink.a = alpha;
     if (auto* rect = object->GetComponent<RectTransform>()) {
         rect->sizeDelta = part.size * markSize;
+        rect->anchoredPosition = part.offset * markSize;
         if (auto* image = object->GetComponent<Image>()) {
             image->color = ink;
             image->cornerRadius = part.round ? rect->sizeDelta.x * 0.5f : 0.0f;
@@ -61,6 +67,7 @@ void DrawPart(GameObject* object, const Part& part, Vec2 markSize, float alpha) 
         return;
     }
     object->transform().SetLocalScale(Vec3(part.size.x, part.size.y, kDepth));
+    object->transform().SetLocalPosition(Vec3(part.offset.x, part.offset.y, 0.0f));
     if (auto* renderer = object->GetComponent<MeshRenderer>()) {
         renderer->mesh = part.round ? PrimitiveType::kSphere : PrimitiveType::kCube;
         renderer->material()->SetColor(ink);
@@ -78,12 +85,21 @@ MarkShape MarkFor(const Color& color) {
         Color color;
         MarkShape shape;
     };
-    static constexpr std::array<Entry, 5> kMarks{{
+    static constexpr std::array<Entry, 14> kMarks{{
         {PuzzleColors::red, MarkShape::kCircle},
+        {Color::Red(), MarkShape::kCircle},
         {PuzzleColors::green, MarkShape::kSquare},
+        {Color::Green(), MarkShape::kSquare},
         {PuzzleColors::blue, MarkShape::kBarUp},
+        {Color::Blue(), MarkShape::kBarUp},
+        {{0.07059f, 0.36078f, 1.0f, 1.0f}, MarkShape::kBarUp},  // #125CFF
         {PuzzleColors::gold, MarkShape::kBarAcross},
+        {Color::Yellow(), MarkShape::kBarAcross},
         {PuzzleColors::pink, MarkShape::kCross},
+        {{1.0f, 0.41176f, 0.70588f, 1.0f}, MarkShape::kCross},       // #FF69B4
+        {{0.60784f, 0.12941f, 0.88627f, 1.0f}, MarkShape::kBarsUp},  // #9B21E2
+        {{0.55686f, 0.42353f, 0.76863f, 1.0f}, MarkShape::kBarsUp},  // #8E6CC4
+        {Color::White(), MarkShape::kBarsAcross},
     }};
     MarkShape nearest = MarkShape::kNone;
     float best = kNearEnough;
@@ -116,6 +132,11 @@ void ColourMark::Update() {
 void ColourMark::Show(const Color& color, float alpha) {
     shape_ = MarkFor(color);
     alpha_ = alpha;
+    Draw();
+}
+
+void ColourMark::Clear() {
+    shape_ = MarkShape::kNone;
     Draw();
 }
 

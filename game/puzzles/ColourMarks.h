@@ -3,12 +3,13 @@
 // not tell the colours apart can still match them. The marks show only while the preference
 // "settings_colour_marks" is 1 (off by default); a mark follows the setting as it changes.
 //
-//   red    a circle          gold   a bar across
-//   green  a square          pink   a cross
-//   blue   a bar upright     any other colour (white, a grey): no mark
+//   red    a circle          gold   a bar across      purple  two bars upright
+//   green  a square          pink   a cross           white   two bars across
+//   blue   a bar upright     any other colour (a grey, black): no mark
 //
-// A colour is given the mark of the puzzle colour nearest to it, so a tinted or faded copy of a
-// puzzle colour keeps its mark. The same shapes are drawn on the panel's buttons and slots (two
+// A colour is given the mark of the nearest of the colours the puzzles use (the rooms' palette
+// below and the brighter ones of the memory and boss panels), so a tinted or faded copy keeps its
+// mark. The same shapes are drawn on the panel's buttons and slots (two
 // UI rectangles) and on the pictures and clues in the rooms (two thin boxes).
 
 #include <string_view>
@@ -20,7 +21,7 @@
 
 namespace tollip::game {
 
-enum class MarkShape { kNone, kCircle, kSquare, kBarUp, kBarAcross, kCross };
+enum class MarkShape { kNone, kCircle, kSquare, kBarUp, kBarAcross, kCross, kBarsUp, kBarsAcross };
 
 // The puzzles' colours, which the panels, the materials of the rooms and the codes share.
 namespace PuzzleColors {
@@ -50,9 +51,10 @@ class ColourMark : public Behaviour {
     void Awake() override;
     void Update() override;
 
-    // Marks `color`, drawn at `alpha` (a faint hint stays faint); white or no colour clears it.
+    // Marks `color`, drawn at `alpha` (a faint hint stays faint).
     void Show(const Color& color, float alpha = 1.0f);
-    void Clear() { Show(Color::White()); }
+    // No mark, as on an empty slot.
+    void Clear();
 
     MarkShape shape() const { return shape_; }
     // What a player sees: kNone while the setting is off.

@@ -132,7 +132,12 @@ void UIHolePuzzle::PaintSlot(int slot, Color color) {
     }
     image->color = color;
     if (ColourMark* mark = MarkOf(image)) {
-        mark->Show(color, color.a);
+        // A white slot is an empty one.
+        if (color == Color::White()) {
+            mark->Clear();
+        } else {
+            mark->Show(color, color.a);
+        }
     }
 }
 
