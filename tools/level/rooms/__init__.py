@@ -9,6 +9,8 @@ from rooms import boss_room
 from rooms import smelter
 from rooms import code_machine, dial_room, painting_room
 from rooms import conveyor_hall, drone_factory
+from rooms import cage_hall
+from rooms import picture_boss_room
 
 ROOMS = [
     hall.ROOM,
@@ -31,12 +33,14 @@ ROOMS = [
     smelter.ROOM,
     water_room.ROOM,
     cat_alley.ROOM,
+    cage_hall.ROOM,
     bird_nest.ROOM,
     lift_shaft.ROOM,
     train_yard.ROOM,
     egg_boss_hall.ROOM,
     shuttle.ROOM,
     drone_factory.ROOM,
+    picture_boss_room.ROOM,
     end_lift.ROOM,
     # Chapter 2, under the factory: the end lift's shaft comes down into it.
     cage_room.ROOM,

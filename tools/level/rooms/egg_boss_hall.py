@@ -101,16 +101,12 @@ def countdown():
             "components": [{"type": "Canvas", "sortingOrder": 1},
                            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
                             "referenceResolution": [1080, 1920], "screenMatchMode": "Expand", "turnWithScreen": True}],
-            "children": [{"name": "EggCountdownBack", "layer": "UI",
-                          "components": [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
-                                          "anchoredPosition": [0, -250], "sizeDelta": [300, 120]},
-                                         {"type": "Image", "color": "#14161CB8", "cornerRadius": 36,
-                                          "raycastTarget": False}]},
+            "children": [
                          {"name": "txtEggSecond", "layer": "UI",
                           "components": [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
                                           "anchoredPosition": [0, -250], "sizeDelta": [280, 110]},
-                                         {"type": "Text", "text": "", "fontSize": 72, "alignment": "MiddleCenter",
-                                          "color": "#FF5A4A", "raycastTarget": False}]}]}
+                                         {"type": "Text", "text": "", "fontSize": 84, "fontStyle": "Bold",
+                                          "alignment": "MiddleCenter", "color": "#FF5A4A", "raycastTarget": False}]}]}
 
 
 def lever():
