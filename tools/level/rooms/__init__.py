@@ -11,6 +11,7 @@ from rooms import code_machine, dial_room, painting_room
 from rooms import conveyor_hall, drone_factory
 from rooms import cage_hall
 from rooms import picture_boss_room
+from rooms import launch_bay
 
 ROOMS = [
     hall.ROOM,
@@ -44,5 +45,6 @@ ROOMS = [
     end_lift.ROOM,
     # Chapter 2, under the factory: the end lift's shaft comes down into it.
     cage_room.ROOM,
+    launch_bay.ROOM,
     conveyor_hall.ROOM,
 ]
