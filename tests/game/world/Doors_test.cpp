@@ -81,23 +81,8 @@ TEST_F(WorldTest, ASingleDoorSlidesThenGoesOrSwingsAtFortyDegreesASecondAndStays
     }
 }
 
-// Double doors with the ads facade in the scene, consent given and its first-ad wait over.
-class DoubleDoorsTest : public WorldTest {
-  protected:
-    void SetUp() override {
-        PlayerPrefs::SetInt("rate_gdpr", 1);
-        PlayerPrefs::SetInt("rate_gdpr_value", 1);
-        std::vector<LoadError> errors;
-        test.world().SetSceneSource(ContentSceneSource::Open(errors));
-        WorldTest::SetUp();
-        GameObject::Create("Ads")->AddComponent<AdsAdapter>();
-        Seconds(8.0f);
-    }
-    static int Count(const std::string& name) {
-        const std::vector<std::string> names = sdk::SdkSystem::Current().journal().Names("attribution");
-        return static_cast<int>(std::count(names.begin(), names.end(), name));
-    }
-};
+// Double doors with the ads facade ready.
+using DoubleDoorsTest = testing::AdsWorldTest;
 
 TEST_F(DoubleDoorsTest, OpeningPlaysItsClipHidesAfterItAndAsksForAnAdFromSavedMissionFourteen) {
     for (const int saved : {13, 14}) {

@@ -1,14 +1,9 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/assets/SceneFiles.h"
 #include "engine/core/Transform.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/sdk/Sdks.h"
 #include "engine/tween/TweenPath.h"
 #include "game/core/PrefsData.h"
-#include "game/services/AdsAdapter.h"
 #include "game/world/Elevators.h"
 #include "game/world/Rides.h"
 #include "tests/game/world/WorldFixture.h"
@@ -16,25 +11,12 @@
 namespace tollip::game {
 namespace {
 
-using testing::WorldTest;
-
-// The rides with the ads facade in the scene, consent given, its first-ad wait over, and a saved
-// mission that lets interstitials through.
-class RidesTest : public WorldTest {
+// The rides with the ads facade ready, at a saved mission whose interstitials reach the network.
+class RidesTest : public testing::AdsWorldTest {
   protected:
     void SetUp() override {
-        PlayerPrefs::SetInt("rate_gdpr", 1);
-        PlayerPrefs::SetInt("rate_gdpr_value", 1);
-        std::vector<LoadError> errors;
-        test.world().SetSceneSource(ContentSceneSource::Open(errors));
-        WorldTest::SetUp();
-        GameObject::Create("Ads")->AddComponent<AdsAdapter>();
+        AdsWorldTest::SetUp();
         PrefsData::CurrentMission(22);
-        Seconds(8.0f);
-    }
-    static int Count(const std::string& name) {
-        const std::vector<std::string> names = sdk::SdkSystem::Current().journal().Names("attribution");
-        return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
     bool HudShown() const { return Hud().gameObject().activeSelf(); }
     bool CanWalk() const { return Movement().isMove; }

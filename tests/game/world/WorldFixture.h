@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/SceneFiles.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/sdk/Sdks.h"
 #include "game/core/TouchCommands.h"
+#include "game/services/AdsAdapter.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace tollip::game::testing {
@@ -75,6 +81,26 @@ class WorldTest : public PlayerTest {
         return object;
     }
     Collider& PlayerCollider() const { return *Body().GetComponent<Collider>(); }
+};
+
+// The world with the ads facade in the scene, consent given and its first-ad wait over, on the real
+// content: interstitials a mechanism asks for reach the network (from saved mission 12 on).
+class AdsWorldTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        PlayerPrefs::SetInt("rate_gdpr", 1);
+        PlayerPrefs::SetInt("rate_gdpr_value", 1);
+        std::vector<LoadError> errors;
+        test.world().SetSceneSource(ContentSceneSource::Open(errors));
+        WorldTest::SetUp();
+        GameObject::Create("Ads")->AddComponent<AdsAdapter>();
+        Seconds(8.0f);
+    }
+    // How many attribution events of this name were logged.
+    static int Count(const std::string& name) {
+        const std::vector<std::string> names = sdk::SdkSystem::Current().journal().Names("attribution");
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
 };
 
 }  // namespace tollip::game::testing

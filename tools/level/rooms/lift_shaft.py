@@ -238,7 +238,7 @@ def wiring(refs):
 
 ROOM = Room(
     "LiftShaft", 22,
-    [mission(22, [0, 1.5, 1.6], [11.6, 3, 2.8], [], [("m22_ride_lift", 1), ("m22_go_on", -1)],
+    [mission(22, [0, 1.5, 1.6], [11.6, 3, 2.8], [], [("m22_ride_lift", -1), ("m22_go_on", -1)],
              on_complete=[open_door("@Decor_22/Door_22"), call("@Mission_22:Mission", "NextTutorial")], steps=1),
      decor()],
     exit=[0, GALLERY, CORRIDOR_END], back_door="Decor_22/BackDoor_22", footprint=(-6, 6, 0, CORRIDOR_END),
