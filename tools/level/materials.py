@@ -83,9 +83,9 @@ MECHANISM_CLIPS = {
     "double_close": _clip("double_close", 1.0, [("LeafLeft", "rotation.y", [[0, -95], [1.0, 0]]),
                                                 ("LeafRight", "rotation.y", [[0, 95], [1.0, 0]])]),
     # A cage's bars: raised in the roof, dropped round the boss, flung up as it breaks out.
-    "cage_raised": _clip("cage_raised", 0.1, [("Bars", "position.y", [[0, 3.6]])]),
-    "cage_close": _clip("cage_close", 0.8, [("Bars", "position.y", [[0, 3.6], [0.8, 0]])]),
-    "cage_break": _clip("cage_break", 0.5, [("Bars", "position.y", [[0, 0], [0.5, 4.5]])]),
+    "bars_raised": _clip("bars_raised", 0.1, [("Bars", "position.y", [[0, 3.6]])]),
+    "bars_drop": _clip("bars_drop", 0.8, [("Bars", "position.y", [[0, 3.6], [0.8, 0]])]),
+    "bars_break": _clip("bars_break", 0.5, [("Bars", "position.y", [[0, 0], [0.5, 4.5]])]),
     # The octopus on the fishing panel sways while it swims and leaps when it is caught: UI elements
     # show only their scale, so both clips move that.
     "fishing_swim": dict(_clip("swim", 1.6, [("", "scale.x", [[0, 1], [0.8, 1.08], [1.6, 1]]),

@@ -42,22 +42,27 @@ def cage():
     bars.append({"name": "Rim", "transform": {"position": [0, 4.0, 0], "scale": [3.2, 0.12, 3.2]},
                  "components": [{"type": "MeshRenderer", "mesh": "Cube", "materials": ["KitRust"]}]})
     return {"name": "WubboCage", "transform": {"position": BOSS_AT},
-            "components": [{"type": "Animator", "clips": ["clips/cage_raised.json", "clips/cage_close.json",
-                                                          "clips/cage_break.json"]}],
+            "components": [{"type": "Animator", "clips": ["clips/bars_raised.json", "clips/bars_drop.json",
+                                                          "clips/bars_break.json"]}],
             "children": [{"name": "Bars", "transform": {"position": [0, 3.6, 0]}, "children": bars}]}
 
 
 def boss():
     """The giant: the kit model carrying the countdown behaviour (its own animator plays the punch,
     the break-out and the walk), sparks at its fists."""
+    # The kit's punch lunges its model along the model's own local z: the giant stands at the origin
+    # of a spot of its own, so the lunge is a step, not a jump across the hall.
+    return {"name": "WubboSpot", "transform": {"position": BOSS_AT, "rotation": [0, 90, 0]}, "children": [giant()]}
+
+
+def giant():
     return {"prefab": "prefabs/kit/BossRubber.json", "name": "Wubbo",
-            "transform": {"position": BOSS_AT, "rotation": [0, 90, 0]},
             "components": [{"type": "WubboBoss", "second": COUNTDOWN, "move_speed": BOSS_SPEED,
                             "txt_second": "@Decor_20/CageCountdown/txtCageSecond:Text",
                             "punch_anim": "clips/kit/rubber_attack.json", "shoot_anim": "clips/kit/rubber_attack.json",
                             "move_anim": "clips/kit/rubber_walk.json", "cage_anim": "@Decor_20/WubboCage:Animator",
-                            "cage_close": "clips/cage_close.json", "cage_break": "clips/cage_break.json",
-                            "slash_fx": "@Decor_20/Wubbo/Slash:ParticleSystem", "cage": "@Decor_20/WubboCage"}],
+                            "cage_close": "clips/bars_drop.json", "cage_break": "clips/bars_break.json",
+                            "slash_fx": "@Decor_20/WubboSpot/Wubbo/Slash:ParticleSystem", "cage": "@Decor_20/WubboCage"}],
             "children": [{"name": "Slash", "transform": {"position": [0, 2.2, -0.8]},
                           "components": [{"type": "ParticleSystem", "playOnAwake": False, "looping": False,
                                           "duration": 0.3, "startLifetime": 0.4, "startSpeed": 4, "startSize": 0.12,
@@ -83,7 +88,7 @@ def way_out():
     x0, x1 = GATE_X
     return [{"name": "CageHallExit", "transform": {"position": [0, 1.5, EXIT_END - 1.2]},
              "components": [{"type": "BoxCollider", "isTrigger": True, "size": [x1 - x0, 3, 1.2]},
-                            {"type": "CheckTrigger", "onTrigger": [show("@Decor_20/CageHallSeal"), hide("@Decor_20/Wubbo"),
+                            {"type": "CheckTrigger", "onTrigger": [show("@Decor_20/CageHallSeal"), hide("@Decor_20/WubboSpot"),
                                                                    hide("@Decor_20/CageCountdown"),
                                                                    hide("@Decor_20/CageHallExit")]}]},
             door("CageHallSeal", EXIT_END - 2.2, x0, x1, -1, closed=False)]
@@ -107,7 +112,7 @@ def decor():
         boss(),
         countdown(),
         lamp("LampSouth", [0, 4.4, 4], intensity=0.9),
-        lamp("LampCage", [BOSS_AT[0], 4.4, BOSS_AT[2]], color="#FFD6A0", intensity=0.8, light_range=7),
+        lamp("LampCage", [BOSS_AT[0] + 1.5, 4.4, BOSS_AT[2]], color="#FFD6A0", intensity=1.2, light_range=8),
         lamp("LampGate", [0, 4.4, 17], intensity=1.0),
     ] + way_out()}
 
@@ -115,7 +120,7 @@ def decor():
 ROOM = Room(
     "CageHall", 20,
     [mission(20, [0, 1.5, 2], [5.6, 3, 3.6], [], [("m20_pay_gate", -1), ("m20_go_on", -1)],
-             on_trigger=[show("@Decor_20/CageCountdown"), call("@Decor_20/Wubbo:WubboBoss", "OnPlayerTriggerMission")],
+             on_trigger=[show("@Decor_20/CageCountdown"), call("@Decor_20/WubboSpot/Wubbo:WubboBoss", "OnPlayerTriggerMission")],
              on_complete=[call("@Mission_20:Mission", "NextTutorial")], steps=1),
      decor()],
     exit=[0, 0, EXIT_END], back_door="Decor_20/BackDoor_20", footprint=(-7, 7, 0, EXIT_END), gates=[GATE],

@@ -71,7 +71,7 @@ def start_button():
             "components": [{"type": "BoxCollider", "size": [0.9, 1.3, 0.9], "center": [0, -0.45, 0]},
                            {"type": "ButtonCollider",
                             "onClick": [call("@Decor_27/PictureRounds:ImgBossPuzzle", "PlayGame"),
-                                        hide("@Decor_27/PictureButton")]}],
+                                        show("@Decor_27/PictureCanvas"), hide("@Decor_27/PictureButton")]}],
             "children": [piece("ButtonBig", "Model", [0, -1.1, 0], facing="south"),
                          {"name": "Glow", "transform": {"position": [0, 0.5, 0]},
                           "components": [{"type": "Light", "lightType": "Point", "color": "#FF5A3A",
@@ -79,7 +79,7 @@ def start_button():
 
 
 def rounds():
-    """The picture game, and where its pictures show on the player's screen."""
+    """The picture game, and where its pictures show on the player's screen once it starts."""
     return [{"name": "PictureRounds",
              "components": [{"type": "ImgBossPuzzle", "ui": None, "boss": "@Decor_27/PictureBoss:Boss",
                              "door": "@Decor_27/Door_27:Door", "quantity": 5, "time": 5,
@@ -132,7 +132,6 @@ def wiring(refs):
 ROOM = Room(
     "PictureBossRoom", 27,
     [mission(27, [0, 1.5, 2], [5.6, 3, 3.6], [], [("m27_pictures", -1), ("m27_run", -1)],
-             on_trigger=[show("@Decor_27/PictureCanvas")],
              on_complete=[call("@Mission_27:Mission", "NextTutorial")], steps=1),
      decor()],
     exit=[(EXIT_X[0] + EXIT_X[1]) / 2, 0, EXIT_END], back_door="Decor_27/BackDoor_27",
