@@ -145,23 +145,29 @@ def place(mechanism, name, position, scale=None, active=None, overrides=None):
 # The art kit's toy models by toy id (1 to 10), in the order of the toy kinds.
 TOY_MODELS = ["ToyBear", "ToyDuck", "ToyRobot", "ToyRocket", "ToyFrog", "ToyRabbit", "ToyCar", "ToyTop", "ToyDino",
               "ToyBall"]
-TOY_SCALE = 1.8
+TOY_SCALE = 2.0
+TOY_STAND = 0.08  # the height of the stand a toy lies on
 
 
 def toy(id_toy, name, position, facing="south"):
     """A toy of kind `id_toy` lying on the floor (or a shelf) at `position`, picked up by aiming at it
     and pressing the hand button. Its collider is a trigger, so a toy in a corner never trips the
-    player, and its model is drawn larger than the kit's so it reads from across a dark room."""
+    player, and its model is drawn larger than the kit's, on a pale stand, so it reads from across a
+    dark room."""
     transform = {"position": position}
     if FACING[facing]:
         transform["rotation"] = [0, FACING[facing], 0]
     size = 0.3 * TOY_SCALE
     return {"name": name, "tag": "Toy", "transform": transform,
-            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [size, size, size],
-                            "center": [0, size / 2, 0]},
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [size, size + TOY_STAND, size],
+                            "center": [0, (size + TOY_STAND) / 2, 0]},
                            {"type": "Toy", "idToy": id_toy}],
-            "children": [{"prefab": "prefabs/kit/%s.json" % TOY_MODELS[id_toy - 1], "name": "Model",
-                          "transform": {"scale": [TOY_SCALE] * 3}}]}
+            "children": [{"name": "Stand", "transform": {"position": [0, TOY_STAND / 2, 0],
+                                                         "scale": [size * 1.2, TOY_STAND / 2, size * 1.2]},
+                          "components": [{"type": "MeshRenderer", "mesh": "Cylinder",
+                                          "materials": ["KitPlasticWhite"]}]},
+                         {"prefab": "prefabs/kit/%s.json" % TOY_MODELS[id_toy - 1], "name": "Model",
+                          "transform": {"position": [0, TOY_STAND, 0], "scale": [TOY_SCALE] * 3}}]}
 
 
 def door(name, z, x0, x1, inward, closed):

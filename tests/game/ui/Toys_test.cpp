@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/SceneFiles.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
@@ -214,6 +216,21 @@ TEST(SupportToys, AFailedVideoKeepsThePopupAndItsCloseButtonHidesIt) {
     ToyScreens::Press(close->gameObject().GetComponent<Button>());
     EXPECT_FALSE(support.main->activeSelf());
     EXPECT_FALSE(support.backGround->activeSelf());
+}
+
+TEST(SupportToys, PlayAgainStartsTheGameOverFromTheSplashEvenWithoutAnInterstitial) {
+    for (const bool interstitial : {true, false}) {
+        SCOPED_TRACE(interstitial ? "an interstitial ready" : "no interstitial");
+        ToyScreens screens;
+        std::vector<LoadError> errors;
+        screens.test.world().SetSceneSource(ContentSceneSource::Open(errors));
+        screens.mediation->interstitialReady = interstitial;
+        SupportToys& support = screens.support();
+        support.Show();
+        ToyScreens::Press(support.btn_play_again.get());
+        screens.test.Frames(2);
+        EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 0);
+    }
 }
 
 TEST(ToyCollection, SlotsShowTheStoredCountsInTheOrderOfTheirIds) {
