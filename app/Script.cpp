@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/Utf8.h"
 #include "engine/sdk/Store.h"
 
@@ -11,8 +12,7 @@ namespace tollip::app {
 namespace {
 
 bool ParseFloat(const std::string& text, float& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+    return tollip::ParseFloat(text, out) && std::isfinite(out);
 }
 
 bool ParseInt(const std::string& text, int& out) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -45,8 +46,7 @@ bool ParseInt(const std::string& text, int& out) {
 }
 
 bool ParseFloat(const std::string& text, float& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
+    return tollip::ParseFloat(text, out);
 }
 
 std::string Describe(const PrefValue& value) {
@@ -498,8 +498,8 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
             nlohmann::ordered_json dump;
             if (command.name == "prefs") {
                 dump = nlohmann::ordered_json::object();
-                for (const auto& [key, value] : PlayerPrefs::store().entries()) {
-                    std::visit([&](const auto& v) { dump[key] = v; }, value);
+                for (const auto& entry : PlayerPrefs::store().entries()) {
+                    std::visit([&](const auto& v) { dump[entry.first] = v; }, entry.second);
                 }
             } else if (command.name == "events") {
                 dump = nlohmann::ordered_json::array();

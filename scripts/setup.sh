@@ -13,6 +13,9 @@ packages=(
   xvfb xauth
   sqlite3
   clang libclang-rt-14-dev
+  # the web build (scripts/web/): the toolchain, what building its libraries from Debian's sources
+  # takes (dpkg-source, tclsh for SQLite's single-file form), the font subsetter and the browser
+  emscripten dpkg-dev tcl python3-fonttools chromium
 )
 
 missing=()

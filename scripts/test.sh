@@ -11,7 +11,10 @@ cmake --build --preset "$preset"
 if [ -x "build/$preset/bin/check_content" ]; then
   "build/$preset/bin/check_content" content
 fi
-ctest --preset "$preset" -j "$(nproc)"
+# The web version is built too (its libraries once, cached outside the checkout), so that its
+# tests, which play every script under Node against the native build, run rather than skip.
+bash scripts/web/build.sh
+TOLLIP_REQUIRE_WEB=1 ctest --preset "$preset" -j "$(nproc)"
 # Formatting of every source, clang-tidy on the lines this branch (or the last commit) changed.
 bash scripts/lint.sh "build/$preset"
 # Every reader of outside input meets the same fixed set of fuzzed inputs (about a minute).

@@ -43,20 +43,19 @@ class Coroutine {
         double resumeAt = 0.0;
         int suspendedOnFrame = 0;
         std::function<bool()> condition;
-        Handle child;   // a nested sequence this one waits on; owned
-        Handle parent;  // the sequence waiting on this one, or null
+        Handle child;               // a nested sequence this one waits on; owned
+        Handle parent;              // the sequence waiting on this one, or null
+        bool childPending = false;  // the child was just awaited and has not run yet
 
         Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
+        // A finished sequence stays suspended at its end; the scheduler then resumes its parent.
+        // Handing control over in the awaiters themselves (symmetric transfer) would need tail
+        // calls, which not every target has, and a deep chain of nested sequences would then grow
+        // the stack with each link.
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(Handle finished) noexcept {
-                const Handle parent = finished.promise().parent;
-                if (parent) {
-                    return parent;
-                }
-                return std::noop_coroutine();
-            }
+            void await_suspend(Handle) noexcept {}
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -87,17 +86,18 @@ class Coroutine {
     bool valid() const { return static_cast<bool>(handle_); }
     Handle Release() { return std::exchange(handle_, {}); }
 
-    // Awaiting a sequence runs it inline: the awaiting one goes on when it ends.
+    // Awaiting a sequence runs it inline: the awaiting one goes on when it ends. The scheduler
+    // resumes the child as soon as the awaiting sequence has suspended.
     struct NestedAwaiter {
         Handle child;
         Handle waiting;
         bool await_ready() const noexcept { return !child; }
-        std::coroutine_handle<> await_suspend(Handle awaiting) noexcept {
+        void await_suspend(Handle awaiting) noexcept {
             waiting = awaiting;
             waiting.promise().wait = WaitKind::kNone;
             waiting.promise().child = child;
+            waiting.promise().childPending = true;
             child.promise().parent = waiting;
-            return child;
         }
         void await_resume() noexcept {
             if (waiting && waiting.promise().child) {

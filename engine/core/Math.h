@@ -119,6 +119,12 @@ struct Color {
     float b = 1.0f;
     float a = 1.0f;
 
+    // Spelled Color(r, g, b, a) or Color{r, g, b, a}, alike on every toolchain the game builds with
+    // (the browser's compiler predates parenthesised initialisation of a plain aggregate).
+    constexpr Color() = default;
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+        : r(red), g(green), b(blue), a(alpha) {}
+
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }

@@ -66,3 +66,27 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 }  // namespace tollip
+
+namespace tollip {
+
+int UniformInt(std::mt19937& generator, int minInclusive, int maxInclusive) {
+    if (maxInclusive <= minInclusive) {
+        return minInclusive;
+    }
+    const uint32_t range = static_cast<uint32_t>(static_cast<int64_t>(maxInclusive) - minInclusive) + 1u;
+    if (range == 0) {  // the whole 32-bit range
+        return static_cast<int>(static_cast<int64_t>(minInclusive) + generator());
+    }
+    uint64_t product = static_cast<uint64_t>(static_cast<uint32_t>(generator())) * range;
+    uint32_t low = static_cast<uint32_t>(product);
+    if (low < range) {
+        const uint32_t threshold = (0u - range) % range;
+        while (low < threshold) {
+            product = static_cast<uint64_t>(static_cast<uint32_t>(generator())) * range;
+            low = static_cast<uint32_t>(product);
+        }
+    }
+    return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(product >> 32));
+}
+
+}  // namespace tollip

@@ -3,6 +3,7 @@
 // reproducible for a given seed.
 
 #include <cstdint>
+#include <random>
 
 namespace tollip {
 
@@ -19,5 +20,11 @@ class Random {
     // A float in [0, 1].
     static float Value();
 };
+
+// A whole number in [minInclusive, maxInclusive] drawn from a behaviour's own generator, the same
+// on every toolchain: std::uniform_int_distribution's numbers are each library's own choice, and
+// a saved or scripted run must not change with the build. This is the draw GCC's library makes
+// from a 32-bit generator (multiply, keep the high half, redraw the rare biased low halves).
+int UniformInt(std::mt19937& generator, int minInclusive, int maxInclusive);
 
 }  // namespace tollip

@@ -779,7 +779,21 @@ void World::ResumeRecord(CoroutineRecord& record) {
     // Resuming a sequence from inside itself would resume a coroutine that is not suspended.
     assert(!record.running);
     record.running = true;
-    leaf.resume();
+    // One resume may start a nested sequence or end one; either way the next sequence in the
+    // chain runs now, in this loop, as if control had passed to it directly.
+    Coroutine::Handle current = leaf;
+    while (current) {
+        current.resume();
+        Coroutine::promise_type& promise = current.promise();
+        if (current.done()) {
+            current = promise.parent;
+        } else if (promise.childPending) {
+            promise.childPending = false;
+            current = promise.child;
+        } else {
+            current = {};
+        }
+    }
     record.running = false;
     if (record.root.done()) {
         record.finished = true;

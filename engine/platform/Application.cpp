@@ -1,15 +1,10 @@
 #include "engine/platform/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-
-extern char** environ;
+#include "engine/platform/Host.h"
 
 namespace tollip {
 namespace {
@@ -47,22 +42,6 @@ bool HasControlCharacters(std::string_view url) {
         }
     }
     return false;
-}
-
-bool SpawnOpener(const std::string& url) {
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* const argv[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        return false;
-    }
-    // Reaped in the background so the opener never lingers as a zombie.
-    std::thread([child] {
-        int status = 0;
-        waitpid(child, &status, 0);
-    }).detach();
-    return true;
 }
 
 }  // namespace
@@ -107,8 +86,8 @@ bool Application::OpenURL(std::string_view url) {
         Log::Info("Application.OpenURL: " + std::string(url));
         return true;
     }
-    if (!SpawnOpener(std::string(url))) {
-        Log::Warning("Application.OpenURL: could not start xdg-open for " + std::string(url));
+    if (!host::OpenUrl(std::string(url))) {
+        Log::Warning("Application.OpenURL: could not hand to the system " + std::string(url));
         return false;
     }
     return true;

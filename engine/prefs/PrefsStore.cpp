@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Host.h"
 
 namespace tollip {
 namespace {
@@ -317,6 +318,8 @@ bool PrefsStore::Write(std::string_view key, PrefValue value) {
         if (!written) {
             Log::Error("Preference store '" + file_.string() + "': could not save '" + std::string(key) +
                        "' (" + reason + "); the value holds for this run only");
+        } else {
+            host::PersistData();
         }
         Remember(key, std::move(value));
         return written;
@@ -349,6 +352,7 @@ bool PrefsStore::DeleteKey(std::string_view key) {
                    "' (" + reason + ")");
         return false;
     }
+    host::PersistData();
     return true;
 }
 
@@ -362,6 +366,7 @@ bool PrefsStore::DeleteAll() {
         Log::Error("Preference store '" + file_.string() + "': could not delete every key (" + reason + ")");
         return false;
     }
+    host::PersistData();
     return true;
 }
 

@@ -161,7 +161,7 @@ void MainUi::DisAni(Animator* anim, Transform* t) {
     t->SetLocalScale(Vec3(1.0f));
     if (t->childCount() > 0) {
         if (auto* image = t->GetChild(0)->gameObject().GetComponent<Image>()) {
-            image->color = Color(1.0f, 1.0f, 1.0f, 1.0f);
+            image->color = Color{1.0f, 1.0f, 1.0f, 1.0f};
         }
     }
 }

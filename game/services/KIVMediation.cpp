@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/World.h"
 #include "engine/meta/TypeRegistry.h"
 #include "engine/platform/BuildSettings.h"
@@ -26,13 +27,6 @@ std::string RequiredSetting(std::string_view key) {
     }
     Log::Error("KIVMediation: " + error);
     return std::string();
-}
-
-// The shortest text that reads back as the same number, as the platform's default number text.
-std::string DecimalText(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return std::string(buffer, result.ptr);
 }
 
 std::string DescribeError(const sdk::AdError& error) {
@@ -178,7 +172,7 @@ void KIVMediation_IS_Adapter::LoadInterstitial() {
 void KIVMediation_IS_Adapter::RetryLater(LoadRetry& retry, void (KIVMediation_IS_Adapter::*load)(),
                                          const char* what) {
     const double delay = retry.NextDelay();
-    Log::Info("KIVMediation: next " + std::string(what) + " load in " + DecimalText(delay) + " s");
+    Log::Info("KIVMediation: next " + std::string(what) + " load in " + ShortestText(delay) + " s");
     StartCoroutine(IELoadAfter(delay, load));
 }
 
@@ -256,8 +250,8 @@ void KIVMediation_IS_Adapter::OnImpression(const sdk::ImpressionData& data) {
     report.revenue = revenue;
     report.currency = "USD";
     report.additionalParameters = {
-        {"ad_platform", networkName},     {"ad_source", data.adNetwork},   {"ad_unit_name", data.adUnit},
-        {"ad_format", data.instanceName}, {"value", DecimalText(revenue)}, {"currency", "USD"},
+        {"ad_platform", networkName},     {"ad_source", data.adNetwork},    {"ad_unit_name", data.adUnit},
+        {"ad_format", data.instanceName}, {"value", ShortestText(revenue)}, {"currency", "USD"},
     };
     sdks.attribution().LogAdRevenue(report);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/meta/TypeRegistry.h"
@@ -102,10 +103,9 @@ int LuckyWheel::DrawSlot() {
     if (numberGift < 2) {
         return 0;
     }
-    std::uniform_int_distribution<int> draw(0, numberGift - 1);
     int slot = 0;
     while (slot == 0) {
-        slot = draw(rng_);
+        slot = UniformInt(rng_, 0, numberGift - 1);
     }
     return slot;
 }
@@ -115,8 +115,8 @@ LuckyWheel::Gift LuckyWheel::GiftFor(int slot) {
         case 1:
         case 2:
         case 5: {
-            const int idToy = std::uniform_int_distribution<int>(1, 10)(rng_);
-            return {idToy, std::uniform_int_distribution<int>(0, 2)(rng_)};
+            const int idToy = UniformInt(rng_, 1, 10);
+            return {idToy, UniformInt(rng_, 0, 2)};
         }
         case 3:
             return {4, 1};

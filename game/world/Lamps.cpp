@@ -18,7 +18,7 @@ void Lamp::LightOn() {
         lights->SetActive(true);
     }
     if (on) {
-        on->SetColor(material_property::kEmissionColor, Color(kGlow, kGlow, kGlow, 1.0f));
+        on->SetColor(material_property::kEmissionColor, Color{kGlow, kGlow, kGlow, 1.0f});
     }
 }
 

@@ -113,6 +113,43 @@ TEST_F(LifecycleTest, SequencesWaitAndEndWithTheirObject) {
     EXPECT_EQ(test.world().runningCoroutineCount(), 0);
 }
 
+// Sequences nested thousands deep, some waiting at the bottom and some running straight through:
+// each link hands over to the next without growing the stack, and every level goes on in order.
+class DeepSequencer : public Behaviour {
+  public:
+    int entered = 0;
+    int left = 0;
+    Coroutine Dive(int depth, bool waitAtBottom) {
+        entered += 1;
+        if (depth > 0) {
+            co_await Dive(depth - 1, waitAtBottom);
+        } else if (waitAtBottom) {
+            co_await NextFrame();
+        }
+        left += 1;
+    }
+};
+
+TEST_F(LifecycleTest, DeeplyNestedSequencesRunThroughInOrder) {
+    struct Case {
+        int depth;
+        bool waitAtBottom;
+    };
+    for (const Case row : {Case{3000, false}, Case{3000, true}, Case{1, true}}) {
+        GameObject* object = GameObject::Create("Deep");
+        auto* sequencer = object->AddComponent<DeepSequencer>();
+        const CoroutineHandle handle =
+            sequencer->StartCoroutine(sequencer->Dive(row.depth, row.waitAtBottom));
+        EXPECT_EQ(sequencer->entered, row.depth + 1) << row.depth;
+        EXPECT_EQ(sequencer->left, row.waitAtBottom ? 0 : row.depth + 1) << row.depth;
+        test.Frames(2);
+        EXPECT_EQ(sequencer->left, row.depth + 1) << row.depth;
+        EXPECT_FALSE(handle.IsRunning());
+        Object::Destroy(object);
+        test.Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace tollip
 
