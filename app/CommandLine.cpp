@@ -22,6 +22,11 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
     return parse(view.substr(0, x), width) && parse(view.substr(x + 1), height);
 }
 
+bool ParseWhole(const std::string& text, uint64_t& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -49,6 +54,10 @@ Plays Tollip in a window, or without one with --headless.
   --ads PROFILE          how the simulated ad network behaves
   --log FILE             also write the engine log to FILE
   --screenshot FILE      write the last rendered frame as a PNG when the run ends
+  --soak SEED            play with seeded random taps, drags, joystick pushes and keys, checking
+                         the game after every frame (exit 1 naming the seed and frame on a fault)
+  --soak-time SECONDS    the soak's span of game time (default 60)
+  --soak-mission N       start the soak from an attempt restored at mission N, not the menu
   --help                 this text
 
 Exit codes: 0 the run ended (every expectation held), 1 an expectation failed, 2 a malformed
@@ -121,12 +130,37 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 break;
             }
             uint64_t seed = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-            if (error != std::errc() || end != text.data() + text.size()) {
+            if (!ParseWhole(text, seed)) {
                 result.error = "--seed expects a whole number, not '" + text + "'";
                 break;
             }
             options.seed = seed;
+        } else if (argument == "--soak") {
+            uint64_t seed = 0;
+            if (!value(text) || !ParseWhole(text, seed)) {
+                result.error =
+                    result.error.empty() ? "--soak expects a whole number, not '" + text + "'" : result.error;
+                break;
+            }
+            options.soakSeed = seed;
+        } else if (argument == "--soak-time") {
+            uint64_t seconds = 0;
+            if (!value(text) || !ParseWhole(text, seconds) || seconds == 0 || seconds > 24 * 3600) {
+                result.error = result.error.empty()
+                                   ? "--soak-time expects whole seconds from 1 to 86400, not '" + text + "'"
+                                   : result.error;
+                break;
+            }
+            options.soakSeconds = static_cast<double>(seconds);
+        } else if (argument == "--soak-mission") {
+            uint64_t mission = 0;
+            if (!value(text) || !ParseWhole(text, mission) || mission > 1000) {
+                result.error = result.error.empty()
+                                   ? "--soak-mission expects a mission id, not '" + text + "'"
+                                   : result.error;
+                break;
+            }
+            options.soakMission = static_cast<int>(mission);
         } else if (argument == "--lang") {
             if (!value(text)) {
                 break;
@@ -166,6 +200,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             result.error = "unknown option '" + argument + "'";
             break;
         }
+    }
+    if (result.error.empty() && options.soakSeed && (!options.scriptFile.empty() || options.demo)) {
+        result.error = "--soak plays the game by itself; it takes no --script or --demo";
+    }
+    if (result.error.empty() && !options.soakSeed && options.soakMission) {
+        result.error = "--soak-mission needs --soak SEED";
     }
     return result;
 }

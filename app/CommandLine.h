@@ -23,7 +23,10 @@ struct Options {
     std::string adsProfile;
     std::string logFile;
     std::string screenshotFile;
-    std::string scriptFile;  // "-" reads standard input
+    std::string scriptFile;            // "-" reads standard input
+    std::optional<uint64_t> soakSeed;  // a soak run with this seed (docs/automation.md)
+    double soakSeconds = 60.0;         // its span of game time
+    std::optional<int> soakMission;    // from an attempt restored at this mission, else the menu
     bool headless = false;
     bool quitAfterScript = false;  // a window closes when its script ends, as if it ended with quit
     bool demo = false;

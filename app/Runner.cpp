@@ -78,6 +78,9 @@ bool SceneLoadFailed(const World& world) {
 }
 
 int Finish(const RunSetup& setup) {
+    if (setup.soak) {
+        return setup.soak->Report();
+    }
     if (setup.script) {
         if (setup.script->failed()) {
             std::fprintf(stderr, "tollip: %s\n", setup.script->failure().c_str());
@@ -92,6 +95,19 @@ int Finish(const RunSetup& setup) {
 
 }  // namespace
 
+std::vector<std::pair<KeyCode, std::string>> DesktopButtonBindings() {
+    return {{KeyCode::kSpace, "jumpBtn"},
+            {KeyCode::kE, "pickUpBtn"},
+            {KeyCode::kQ, "btnSwitch"},
+            {KeyCode::kR, "callDrone"},
+            {KeyCode::kF, "controlDrone"},
+            {KeyCode::kGamepadSouth, "jumpBtn"},
+            {KeyCode::kGamepadWest, "pickUpBtn"},
+            {KeyCode::kGamepadNorth, "btnSwitch"},
+            {KeyCode::kGamepadLeftShoulder, "callDrone"},
+            {KeyCode::kGamepadRightShoulder, "controlDrone"}};
+}
+
 int RunHeadless(RunSetup& setup) {
     AudioOutput::UseNullDevice();
     if (setup.options->screenWidth > 0) {
@@ -102,6 +118,12 @@ int RunHeadless(RunSetup& setup) {
         return kCannotStart;
     }
     while (true) {
+        if (setup.soak) {
+            setup.soak->BeforeFrame();
+            if (setup.soak->finished()) {
+                break;
+            }
+        }
         if (setup.script) {
             setup.script->BeforeFrame();
             if (setup.script->finished() || setup.script->quitRequested()) {
@@ -111,6 +133,9 @@ int RunHeadless(RunSetup& setup) {
         world.Step(kHeadlessFrame);
         if (SceneLoadFailed(world)) {
             return kCannotStart;
+        }
+        if (setup.soak) {
+            setup.soak->AfterFrame();
         }
         if (world.quitRequested()) {
             break;
@@ -144,16 +169,7 @@ int RunWindowed(RunSetup& setup, bool& opened) {
         Log::Warning("tollip: " + error + "; playing silently");
     }
     Application::SetUrlOpenerEnabled(true);
-    DesktopInput::Install(*window, {{KeyCode::kSpace, "jumpBtn"},
-                                    {KeyCode::kE, "pickUpBtn"},
-                                    {KeyCode::kQ, "btnSwitch"},
-                                    {KeyCode::kR, "callDrone"},
-                                    {KeyCode::kF, "controlDrone"},
-                                    {KeyCode::kGamepadSouth, "jumpBtn"},
-                                    {KeyCode::kGamepadWest, "pickUpBtn"},
-                                    {KeyCode::kGamepadNorth, "btnSwitch"},
-                                    {KeyCode::kGamepadLeftShoulder, "callDrone"},
-                                    {KeyCode::kGamepadRightShoulder, "controlDrone"}});
+    DesktopInput::Install(*window, DesktopButtonBindings());
 
     int exitCode = 0;
     {
@@ -180,7 +196,11 @@ int RunWindowed(RunSetup& setup, bool& opened) {
             if (events.resized) {
                 Screen::SetResolution(window->drawableWidth(), window->drawableHeight());
             }
-            const bool scripted = setup.script && !setup.script->finished();
+            const bool scripted =
+                (setup.script && !setup.script->finished()) || (setup.soak && !setup.soak->finished());
+            if (setup.soak) {
+                setup.soak->BeforeFrame();
+            }
             if (setup.script) {
                 setup.script->BeforeFrame();
                 if (setup.script->finished() && !reported) {
@@ -194,7 +214,8 @@ int RunWindowed(RunSetup& setup, bool& opened) {
             last = now;
             const bool scriptEnded = setup.script && (setup.script->quitRequested() ||
                                                       (options.quitAfterScript && setup.script->finished()));
-            const bool ending = world.quitRequested() || scriptEnded;
+            const bool soakEnded = setup.soak && setup.soak->finished();
+            const bool ending = world.quitRequested() || scriptEnded || soakEnded;
             if (background && !ending) {
                 // In the background the game does not run, as on a phone.
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -207,6 +228,9 @@ int RunWindowed(RunSetup& setup, bool& opened) {
                 exitCode = kCannotStart;
                 reported = true;
                 break;
+            }
+            if (setup.soak) {
+                setup.soak->AfterFrame();
             }
             const bool last_frame = ending || world.quitRequested();
             if (last_frame && !options.screenshotFile.empty()) {

@@ -4,9 +4,14 @@
 // controls and audio).
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "app/Soak.h"
+#include "engine/input/KeyCode.h"
 
 namespace tollip::app {
 
@@ -15,11 +20,15 @@ namespace tollip::app {
 struct RunSetup {
     const Options* options = nullptr;
     std::unique_ptr<ScriptRunner> script;
+    std::unique_ptr<SoakRunner> soak;
     bool demoScene = false;
 };
 
 // The exit code of a run whose content cannot be started (0, 1 and 2 belong to scripts).
 inline constexpr int kCannotStart = 3;
+
+// The keys and pad buttons that press the HUD's buttons on a desktop, as a player's finger would.
+std::vector<std::pair<KeyCode, std::string>> DesktopButtonBindings();
 
 // Each returns the process's exit code.
 int RunHeadless(RunSetup& setup);

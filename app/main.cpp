@@ -121,6 +121,22 @@ ParsedCommandLine ParseWithScriptOptions(const std::vector<std::string>& argumen
     return parsed;
 }
 
+// The options a replay of a soak needs besides its seed, span and mission: the rest of the
+// command line, with a fresh data folder in place of the used one.
+std::string SoakReplayArguments(const std::vector<std::string>& arguments) {
+    std::string replay;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--soak" || argument == "--soak-time" || argument == "--soak-mission" ||
+            argument == "--data-dir") {
+            ++i;
+        } else if (argument != "--headless") {
+            replay += " '" + argument + "'";
+        }
+    }
+    return replay + " --data-dir \"$(mktemp -d)\"";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,11 +175,12 @@ int main(int argc, char** argv) {
         });
     }
     // A run whose log is read keeps it on even where a release build's game switches it off.
-    if (!options.logFile.empty() || !options.scriptFile.empty() || options.demo) {
+    if (!options.logFile.empty() || !options.scriptFile.empty() || options.demo || options.soakSeed) {
         Log::KeepEnabled();
     }
-    // Headless runs keep the terminal for the script's output; the log goes to --log.
-    Log::SetStderrEnabled(!options.headless || options.logFile.empty());
+    // Headless runs keep the terminal for the script's output; the log goes to --log. A soak
+    // prints only its own lines: an error it finds is in its failure.
+    Log::SetStderrEnabled(!options.soakSeed && (!options.headless || options.logFile.empty()));
 
     // The script is read and checked whole before anything runs.
     RunSetup setup;
@@ -194,16 +211,22 @@ int main(int argc, char** argv) {
     BuildSettings::SetOverrides(kBuildSettingsOverrides);
     if (options.language) {
         Device::OverrideLanguage(*options.language);
+    } else if (options.soakSeed) {
+        Device::OverrideLanguage(SystemLanguage::kEnglish);
     }
     if (options.utcOffsetMinutes) {
         Device::OverrideUtcOffset(*options.utcOffsetMinutes);
     }
     if (options.clock) {
         Device::OverrideClock(*options.clock);
+    } else if (options.soakSeed) {
+        // A soak is replayed from its seed: the game's clock must not depend on when it runs.
+        Device::OverrideClock({.year = 2024, .month = 3, .day = 10, .hour = 9});
     }
     const bool windowed = !options.headless && DisplayPresent();
-    const uint64_t seed = options.seed.value_or(
-        windowed ? static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) : 1u);
+    const uint64_t fallbackSeed =
+        windowed ? static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) : 1u;
+    const uint64_t seed = options.seed.value_or(options.soakSeed.value_or(fallbackSeed));
     Random::InitState(seed);
 
     // The demo keeps its preferences in memory unless told where to keep them.
@@ -218,6 +241,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tollip: --ads: %s\n", error.c_str());
             return 2;
         }
+    }
+
+    if (options.soakSeed) {
+        setup.soak = std::make_unique<SoakRunner>(SoakOptions{
+            .seed = *options.soakSeed,
+            .seconds = options.soakSeconds,
+            .mission = options.soakMission,
+            .replayArguments = SoakReplayArguments(std::vector<std::string>(argv + 1, argv + argc))});
+        setup.soak->PrepareStore();
     }
 
     // The translation table, in the device's language when the table has a column for it.

@@ -176,10 +176,12 @@ void CanvasController::CheckNewDay() {
 }
 
 void CanvasController::OnlyToday() {
+    // The video can end after the attempt that asked for it (a death while it plays) and this
+    // canvas with it: the toys are the player's all the same, the notice goes to the canvas up.
     RewardedVideo(
-        [this] {
+        [] {
             AddToys(Random::Range(1, 11), kOnlyTodayToys);
-            Notify(GotToysText(kOnlyTodayToys));
+            NotifyPlayer(GotToysText(kOnlyTodayToys));
         },
         AdsAdapter::where::only_today);
 }
