@@ -11,9 +11,9 @@
 #include "engine/sdk/Sdks.h"
 #include "engine/ui/Button.h"
 #include "game/core/PrefsData.h"
-#include "game/missions/ItemGates.h"
 #include "game/services/AdsAdapter.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/Toys.h"
 
 namespace tollip::game {
 namespace {
@@ -133,11 +133,10 @@ void IAPManager::OnPurchaseComplete(const sdk::Product& product) {
 }
 
 void IAPManager::ApplyBuyItem() {
+    // Through the toy screens' own path, so the menu's collection and the current gate's counter
+    // show the new amounts at once.
     for (int idToy = 1; idToy <= kToyKinds; ++idToy) {
-        PrefsData::SetAmountToys(idToy, PrefsData::GetAmountToys(idToy) + kToysPerKind);
-    }
-    if (DoorNeedItem::current) {
-        DoorNeedItem::current->UpdateCount();
+        AddToys(idToy, kToysPerKind);
     }
     if (CanvasController::instance) {
         CanvasController::instance->Notify(kToysNotice);

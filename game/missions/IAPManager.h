@@ -3,8 +3,8 @@
 // menu shop that buy them.
 //
 //   IAPManager  applies the store's results: remove-ads stops interstitials (rewarded videos and
-//               app-open ads go on); the toy bundle adds three of every toy and refreshes the
-//               current item gate. Lives in missions because the toy bundle reaches the gate.
+//               app-open ads go on); the toy bundle adds three of every toy, which the toy
+//               collection and the current item gate's counter show at once.
 //   IAPButton   a shop button that starts the purchase of one product
 //
 // The product ids and the store's key are build settings. A result is applied only for a product
