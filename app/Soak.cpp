@@ -197,6 +197,14 @@ int SoakRunner::Report() const {
                 "second; %d menu returns; entered%s\n",
                 options_.seed, mission.c_str(), frame_, game, wall, wall > 0.0 ? game / wall : 0.0,
                 leaks_.returns(), entered.empty() ? " no mission" : entered.c_str());
+    if (leaks_.returns() > 0) {
+        const auto mebibytes = [](size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+        std::printf(
+            "soak: at the menu: %zu objects the first time, %zu the last; %.1f MiB resident after the first "
+            "attempt, %.1f MiB the last time\n",
+            leaks_.objectLevel().objects, leaks_.latest().objects,
+            mebibytes(leaks_.memoryLevel().residentBytes), mebibytes(leaks_.latest().residentBytes));
+    }
     std::printf("soak: final digest %s\n", Hex(automation::WorldDigest(World::current())).c_str());
     return 0;
 }

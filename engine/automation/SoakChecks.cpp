@@ -197,6 +197,7 @@ Footprint MeasureFootprint(const World& world) {
 
 bool LeakWatch::AtMenu(const Footprint& now, std::string& failure) {
     ++returns_;
+    latest_ = now;
     if (returns_ == 1) {
         objectLevel_ = memoryLevel_ = now;
         return true;

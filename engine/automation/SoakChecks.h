@@ -79,6 +79,10 @@ class LeakWatch {
     // the caches that stay (textures, meshes, sounds).
     bool AtMenu(const Footprint& now, std::string& failure);
     int returns() const { return returns_; }
+    // The levels, and the footprint at the latest return, for a run's summary.
+    const Footprint& objectLevel() const { return objectLevel_; }
+    const Footprint& memoryLevel() const { return memoryLevel_; }
+    const Footprint& latest() const { return latest_; }
 
     size_t objectMargin = 16;
     size_t memoryMargin = size_t{96} << 20;
@@ -87,6 +91,7 @@ class LeakWatch {
     int returns_ = 0;
     Footprint objectLevel_;
     Footprint memoryLevel_;
+    Footprint latest_;
 };
 
 // Every live object's name, activity and pose, the preference store and the frame count.

@@ -247,5 +247,25 @@ TEST(ToyCollection, SlotsShowTheStoredCountsInTheOrderOfTheirIds) {
     EXPECT_EQ(PrefsData::GetAmountToys(1), 7);
 }
 
+// A death while the video plays takes the in-game canvas with the attempt; the video's end still
+// pays its toys, and calls into nothing that has gone.
+TEST(OnlyToday, AVideoThatEndsAfterItsCanvasIsGoneStillPaysItsToys) {
+    ToyScreens screens;
+    CanvasController* canvas = CanvasController::instance.get();
+    ASSERT_NE(canvas, nullptr);
+    canvas->OnlyToday();
+    Transform* root = &canvas->transform();
+    while (root->parent() != nullptr) {
+        root = root->parent();
+    }
+    screens.test.world().DestroyImmediate(&root->gameObject());
+    screens.VideoWatched();
+    int toys = 0;
+    for (int id = 1; id <= 10; ++id) {
+        toys += PrefsData::GetAmountToys(id);
+    }
+    EXPECT_EQ(toys, 2);
+}
+
 }  // namespace
 }  // namespace tollip::game
