@@ -32,6 +32,10 @@ void Block::OnCollisionEnter(const Collision& collision) {
         return;
     }
     _player->SetParent(&transform());
+    if (rideOnLanding && _animator && !_ridden) {
+        _ridden = true;
+        _animator->Play(rideOnLanding->name());
+    }
     onCollision.Invoke();
 }
 
@@ -85,6 +89,7 @@ void RegisterProps() {
         type.Field("clip1", &Block::clip1);
         type.Field("clip2", &Block::clip2);
         type.Field("onCollision", &Block::onCollision);
+        type.Field("rideOnLanding", &Block::rideOnLanding);
     });
     TypeRegistry::Register<ScrollTexture>("ScrollTexture",
                                           [](auto& type) { type.Field("speed", &ScrollTexture::speed); });

@@ -32,6 +32,10 @@ class Block : public Behaviour {
     ClipRef clip1;
     ClipRef clip2;
     EventList onCollision;  // raised when the player lands on the block
+    // Played by the parent's animator the first time the player lands, and never again: a ride that
+    // waits for its rider. Contacts repeat as the block moves under them, and each replay would
+    // snap the block back to where it started.
+    ClipRef rideOnLanding;
 
     void Start() override;
     void OnCollisionEnter(const Collision& collision) override;
@@ -40,6 +44,7 @@ class Block : public Behaviour {
   private:
     Ref<Animator> _animator;
     Ref<Transform> _player;
+    bool _ridden = false;
 };
 
 class ScrollTexture : public Behaviour {

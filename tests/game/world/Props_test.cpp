@@ -45,6 +45,28 @@ TEST_F(WorldTest, AMovingBlockPlaysItsClipAndCarriesThePlayerStandingOnItUntilTh
     }
 }
 
+TEST_F(WorldTest, ABlockThatWaitsForItsRiderStartsOnTheFirstLandingAndNotAgain) {
+    Build();
+    GameObject* rail = GameObject::Create("Rail");
+    Animator* animator = AnimatorWith(*rail, "ride", 4.0f);
+    GameObject* object = GameObject::Create("Block", &rail->transform());
+    object->SetActive(false);
+    auto* block = object->AddComponent<Block>();
+    block->rideOnLanding = animator->clips[0];
+    object->SetActive(true);
+    Frames(1);
+    EXPECT_NE(animator->currentState(), "ride") << "waits for its rider";
+
+    block->OnCollisionEnter(ContactWith(Body()));
+    EXPECT_EQ(animator->currentState(), "ride");
+    Seconds(1.0f);
+    const float played = animator->stateTime();
+    ASSERT_GT(played, 0.5f);
+    block->OnCollisionExit(ContactWith(Body()));
+    block->OnCollisionEnter(ContactWith(Body()));
+    EXPECT_GE(animator->stateTime(), played - 1e-4f) << "a second contact does not restart the ride";
+}
+
 TEST_F(WorldTest, TheDoorScareOpensTheDoorLeapsTheCreatureOutAndShutsTheDoorASecondLater) {
     struct CountingDoor : Door {
         void CloseDoor() override { ++closed; }
