@@ -2,7 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
+#include <memory>
 
 #include "app/DemoScene.h"
 #include "engine/assets/GameStart.h"
@@ -14,6 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopInput.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/RenderBackend.h"
@@ -147,6 +148,111 @@ int RunHeadless(RunSetup& setup) {
     return Finish(setup);
 }
 
+namespace {
+
+// A windowed run between its frames. It lives on the heap: in the browser the frames are called
+// back by the page long after the function that started them has returned.
+struct WindowedRun {
+    explicit WindowedRun(RunSetup& runSetup) : setup(runSetup) {}
+
+    RunSetup& setup;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<World> world;
+    bool started = false;
+    bool background = false;
+    bool reported = false;
+    int exitCode = 0;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+
+    // One frame; false when the run is over.
+    bool Frame(host::FramePacing& pacing) {
+        if (!started) {
+            return false;
+        }
+        const Options& options = *setup.options;
+        const WindowEvents events = window->PumpEvents();
+        if (events.closeRequested) {
+            Application::Quit();
+        }
+        if ((events.focusLost || events.minimized) && !background) {
+            background = true;
+            InputFeed::ReleaseAll();
+            Application::Pause();
+        } else if ((events.focusGained || events.restored) && background) {
+            background = false;
+            Application::Resume();
+        }
+        if (events.resized) {
+            Screen::SetResolution(window->drawableWidth(), window->drawableHeight());
+        }
+        const bool scripted =
+            (setup.script && !setup.script->finished()) || (setup.soak && !setup.soak->finished());
+        if (setup.soak) {
+            setup.soak->BeforeFrame();
+        }
+        if (setup.script) {
+            setup.script->BeforeFrame();
+            if (setup.script->finished() && !reported) {
+                // The window stays open after the script, unless it ended with quit.
+                reported = true;
+                exitCode = Finish(setup);
+            }
+        }
+        using Clock = std::chrono::steady_clock;
+        const auto now = Clock::now();
+        const float elapsed = std::chrono::duration<float>(now - last).count();
+        last = now;
+        const bool scriptEnded = setup.script && (setup.script->quitRequested() ||
+                                                  (options.quitAfterScript && setup.script->finished()));
+        const bool soakEnded = setup.soak && setup.soak->finished();
+        const bool ending = world->quitRequested() || scriptEnded || soakEnded;
+        if (background && !ending) {
+            // In the background the game does not run, as on a phone.
+            pacing.notBefore = now + std::chrono::milliseconds(50);
+            return true;
+        }
+        // A script plays in a window as it does headless: its frames last 1/60 s of game time
+        // each, paced to real time when the machine keeps up.
+        world->Step(scripted ? kScriptedFrame : std::min(elapsed, 0.25f));
+        if (SceneLoadFailed(*world)) {
+            exitCode = kCannotStart;
+            reported = true;
+            return false;
+        }
+        if (setup.soak) {
+            setup.soak->AfterFrame();
+        }
+        const bool lastFrame = ending || world->quitRequested();
+        if (lastFrame && !options.screenshotFile.empty()) {
+            WriteScreenshot(Graphics::backend().ReadPixels(), options.screenshotFile);
+        }
+        window->SwapBuffers();
+        if (lastFrame) {
+            return false;
+        }
+        const int target = scripted ? 60 : Time::targetFrameRate();
+        if (target > 0) {
+            pacing.notBefore = now + std::chrono::duration_cast<Clock::duration>(
+                                         std::chrono::duration<double>(1.0 / target));
+        }
+        return true;
+    }
+
+    int End() {
+        if (!reported) {
+            exitCode = Finish(setup);
+        }
+        world.reset();
+        DesktopInput::Uninstall();
+        Graphics::SetBackend(nullptr);
+        AudioOutput::Close();
+        window.reset();
+        return exitCode;
+    }
+};
+
+}  // namespace
+
 int RunWindowed(RunSetup& setup, bool& opened) {
     const Options& options = *setup.options;
     std::string error;
@@ -155,8 +261,9 @@ int RunWindowed(RunSetup& setup, bool& opened) {
         windowOptions.width = options.screenWidth;
         windowOptions.height = options.screenHeight;
     }
-    std::unique_ptr<Window> window = Window::Open(windowOptions, error);
-    std::unique_ptr<GlBackend> backend = window ? GlBackend::Create(error) : nullptr;
+    const std::shared_ptr<WindowedRun> run(new WindowedRun(setup));
+    run->window = Window::Open(windowOptions, error);
+    std::unique_ptr<GlBackend> backend = run->window ? GlBackend::Create(error) : nullptr;
     opened = backend != nullptr;
     if (!opened) {
         std::fprintf(stderr, "tollip: no window (%s)\n", error.c_str());
@@ -164,96 +271,19 @@ int RunWindowed(RunSetup& setup, bool& opened) {
     }
     Log::Info("rendering with " + backend->rendererName());
     Graphics::SetBackend(std::move(backend));
-    Screen::SetResolution(window->drawableWidth(), window->drawableHeight());
+    Screen::SetResolution(run->window->drawableWidth(), run->window->drawableHeight());
     if (!AudioOutput::OpenSystemDevice(error)) {
         Log::Warning("tollip: " + error + "; playing silently");
     }
     Application::SetUrlOpenerEnabled(true);
-    DesktopInput::Install(*window, DesktopButtonBindings());
-
-    int exitCode = 0;
-    {
-        World world;
-        const bool started = Start(world, setup);
-        using Clock = std::chrono::steady_clock;
-        auto last = Clock::now();
-        bool background = false;
-        bool reported = !started;
-        exitCode = started ? 0 : kCannotStart;
-        while (started) {
-            const WindowEvents events = window->PumpEvents();
-            if (events.closeRequested) {
-                Application::Quit();
-            }
-            if ((events.focusLost || events.minimized) && !background) {
-                background = true;
-                InputFeed::ReleaseAll();
-                Application::Pause();
-            } else if ((events.focusGained || events.restored) && background) {
-                background = false;
-                Application::Resume();
-            }
-            if (events.resized) {
-                Screen::SetResolution(window->drawableWidth(), window->drawableHeight());
-            }
-            const bool scripted =
-                (setup.script && !setup.script->finished()) || (setup.soak && !setup.soak->finished());
-            if (setup.soak) {
-                setup.soak->BeforeFrame();
-            }
-            if (setup.script) {
-                setup.script->BeforeFrame();
-                if (setup.script->finished() && !reported) {
-                    // The window stays open after the script, unless it ended with quit.
-                    reported = true;
-                    exitCode = Finish(setup);
-                }
-            }
-            const auto now = Clock::now();
-            const float elapsed = std::chrono::duration<float>(now - last).count();
-            last = now;
-            const bool scriptEnded = setup.script && (setup.script->quitRequested() ||
-                                                      (options.quitAfterScript && setup.script->finished()));
-            const bool soakEnded = setup.soak && setup.soak->finished();
-            const bool ending = world.quitRequested() || scriptEnded || soakEnded;
-            if (background && !ending) {
-                // In the background the game does not run, as on a phone.
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                continue;
-            }
-            // A script plays in a window as it does headless: its frames last 1/60 s of game time
-            // each, paced to real time when the machine keeps up.
-            world.Step(scripted ? kScriptedFrame : std::min(elapsed, 0.25f));
-            if (SceneLoadFailed(world)) {
-                exitCode = kCannotStart;
-                reported = true;
-                break;
-            }
-            if (setup.soak) {
-                setup.soak->AfterFrame();
-            }
-            const bool last_frame = ending || world.quitRequested();
-            if (last_frame && !options.screenshotFile.empty()) {
-                WriteScreenshot(Graphics::backend().ReadPixels(), options.screenshotFile);
-            }
-            window->SwapBuffers();
-            if (last_frame) {
-                break;
-            }
-            const int target = scripted ? 60 : Time::targetFrameRate();
-            if (target > 0) {
-                const auto frameEnd = now + std::chrono::duration<double>(1.0 / target);
-                std::this_thread::sleep_until(frameEnd);
-            }
-        }
-        if (!reported) {
-            exitCode = Finish(setup);
-        }
-    }
-    DesktopInput::Uninstall();
-    Graphics::SetBackend(nullptr);
-    AudioOutput::Close();
-    return exitCode;
+    host::WatchPage();
+    DesktopInput::Install(*run->window, DesktopButtonBindings());
+    run->world = std::make_unique<World>();
+    run->started = Start(*run->world, setup);
+    run->reported = !run->started;
+    run->exitCode = run->started ? 0 : kCannotStart;
+    return host::RunFrames([run](host::FramePacing& pacing) { return run->Frame(pacing); },
+                           [run] { return run->End(); });
 }
 
 }  // namespace tollip::app

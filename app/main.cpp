@@ -25,6 +25,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Host.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
@@ -80,12 +81,6 @@ int OpenContent(const std::string& folder) {
         return present ? 3 : 2;
     }
     return 0;
-}
-
-bool DisplayPresent() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
 // The command line, with the options a script names on its first line in place of the ones given.
@@ -223,7 +218,7 @@ int main(int argc, char** argv) {
         // A soak is replayed from its seed: the game's clock must not depend on when it runs.
         Device::OverrideClock({.year = 2024, .month = 3, .day = 10, .hour = 9});
     }
-    const bool windowed = !options.headless && DisplayPresent();
+    const bool windowed = !options.headless && host::DisplayPresent();
     const uint64_t fallbackSeed =
         windowed ? static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) : 1u;
     const uint64_t seed = options.seed.value_or(options.soakSeed.value_or(fallbackSeed));

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "engine/platform/Host.h"
@@ -25,5 +26,22 @@ bool OpenUrl(const std::string& url) {
 }
 
 void PersistData() {}
+
+bool DisplayPresent() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+int RunFrames(const std::function<bool(FramePacing&)>& frame, const std::function<int()>& end) {
+    FramePacing pacing;
+    while (frame(pacing)) {
+        std::this_thread::sleep_until(pacing.notBefore);
+        pacing = {};
+    }
+    return end();
+}
+
+void WatchPage() {}
 
 }  // namespace tollip::host
