@@ -112,6 +112,10 @@ MECHANISM_CLIPS = {
                                                           ("Model/LeafRight", "rotation.y", [[0, 0], [0.3, -100]])]),
     "door_double_shut": _clip("door_double_shut", 0.5, [("Model/LeafLeft", "rotation.y", [[0, -100], [0.5, 0]]),
                                                         ("Model/LeafRight", "rotation.y", [[0, 100], [0.5, 0]])]),
+    # The sunken floor's block at rest at the pit's near edge, and its one ride across (a breath
+    # for the rider to settle, then 3.5 s to the far edge).
+    "sunken_rest": _clip("sunken_rest", 0.1, [("Block_29", "position.z", [[0, 5.0]])]),
+    "sunken_ride": _clip("sunken_ride", 4.0, [("Block_29", "position.z", [[0, 5.0], [0.5, 5.0], [4.0, 10.0]])]),
     # The end lift at rest, and shaking on its way down while the creature shows.
     "elevator_rest": _clip("elevator_rest", 0.1, [("Cab", "rotation.z", [[0, 0]])]),
     "elevator": _clip("elevator", 2.4, [("Cab", "rotation.z", [[0, 0], [0.3, 2.5], [0.6, -2], [0.9, 1.5], [1.2, -1],

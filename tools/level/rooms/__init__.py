@@ -12,6 +12,7 @@ from rooms import conveyor_hall, drone_factory
 from rooms import cage_hall
 from rooms import picture_boss_room
 from rooms import launch_bay
+from rooms import sunken_floor
 
 ROOMS = [
     hall.ROOM,
@@ -44,6 +45,7 @@ ROOMS = [
     picture_boss_room.ROOM,
     end_lift.ROOM,
     # Chapter 2, under the factory: the end lift's shaft comes down into it.
+    sunken_floor.ROOM,
     cage_room.ROOM,
     launch_bay.ROOM,
     conveyor_hall.ROOM,
