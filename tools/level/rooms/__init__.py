@@ -1,18 +1,11 @@
 """The rooms of the level, in the order the player goes through them: each mission's room is one
 module here, and one line below places it after the one before."""
 
-from rooms import (battery_workshop, bird_nest, cage_room, cat_alley, corridor, drone_bay, egg_boss_hall, end_lift,
-                   hall, high_gallery, lamp_hall, lift_shaft, platform_shaft, power_room, shuttle, storage, switch_room,
-                   toy_gallery, train_yard, tv_room, water_room)
-from rooms import memory_room
-from rooms import boss_room
-from rooms import smelter
-from rooms import code_machine, dial_room, painting_room
-from rooms import conveyor_hall, drone_factory
-from rooms import cage_hall
-from rooms import picture_boss_room
-from rooms import launch_bay
-from rooms import sunken_floor
+from rooms import (battery_workshop, bird_nest, boss_room, cage_hall, cage_room, cat_alley, code_machine,
+                   conveyor_hall, corridor, dial_room, drone_bay, drone_factory, egg_boss_hall, end_lift, hall,
+                   high_gallery, lamp_hall, launch_bay, lift_shaft, memory_room, painting_room,
+                   picture_boss_room, platform_shaft, power_room, shuttle, smelter, storage, sunken_floor,
+                   switch_room, toy_gallery, train_yard, tv_room, water_room)
 
 ROOMS = [
     hall.ROOM,
@@ -48,5 +41,6 @@ ROOMS = [
     sunken_floor.ROOM,
     cage_room.ROOM,
     launch_bay.ROOM,
+    # Mission 32, the fly gap, comes here once its room is built.
     conveyor_hall.ROOM,
 ]
