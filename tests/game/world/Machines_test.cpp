@@ -14,31 +14,21 @@
 namespace tollip::game {
 namespace {
 
-using testing::WorldTest;
+using testing::AdsWorldTest;
 
 const Color kYellow(1.0f, 0.92156863f, 0.015686275f, 1.0f);
 const Color kGreen(0, 1, 0, 1);
 const Color kRed(1, 0, 0, 1);
 const Color kWhite(1, 1, 1, 1);
 
-// The ads facade in the scene, consent given and its first-ad wait over, at a saved mission
-// whose interstitials reach the network.
-class MachineTest : public WorldTest {
+// The ads facade in the scene at a saved mission whose interstitials reach the network.
+class MachineTest : public AdsWorldTest {
   protected:
     void SetUp() override {
-        PlayerPrefs::SetInt("rate_gdpr", 1);
-        PlayerPrefs::SetInt("rate_gdpr_value", 1);
-        std::vector<LoadError> errors;
-        test.world().SetSceneSource(ContentSceneSource::Open(errors));
-        WorldTest::SetUp();
-        GameObject::Create("Ads")->AddComponent<AdsAdapter>();
-        Seconds(8.0f);
+        AdsWorldTest::SetUp();
         PrefsData::CurrentMission(26);
     }
-    static int CraftAds() {
-        const std::vector<std::string> names = sdk::SdkSystem::Current().journal().Names("attribution");
-        return static_cast<int>(std::count(names.begin(), names.end(), "level 26 int at machine_craft"));
-    }
+    static int CraftAds() { return Count("level 26 int at machine_craft"); }
 
     // A battery machine (or a drone machine) with three ingredients lying about, an icon for
     // each, a 2 s clip; its product is `product`.

@@ -76,7 +76,7 @@ def decor():
         battery("SpareBattery_9", [-2.6, 1.25, 10.2]),
         lamp("Lamp", [0, 3.4, 6], intensity=0.9),
     ] + [part_crate("Crate_%s" % name, at) for name, _, _, _, at in PARTS] +
-        [part("Decor_9", "@Decor_9/BatteryMachine_9:MachineBattery", i, *spec) for i, spec in enumerate(PARTS)]}
+        [part("Decor_9", "@Decor_9/BatteryMachine_9:MachineBattery", i, *layout) for i, layout in enumerate(PARTS)]}
 
 
 def wiring(refs):

@@ -57,7 +57,7 @@ def decor():
         lamp("Lamp", [0, 3.4, 5], intensity=1.0),
         lamp("LampWindow", [0, 3.4, 11], intensity=0.8),
     ] + [part_crate("Crate_%s" % name, at) for name, _, _, _, at in PARTS] +
-        [part("Decor_26", "@Decor_26/DroneMachine_26:MachineDrone", i, *spec) for i, spec in enumerate(PARTS)]}
+        [part("Decor_26", "@Decor_26/DroneMachine_26:MachineDrone", i, *layout) for i, layout in enumerate(PARTS)]}
 
 
 def wiring(refs):
