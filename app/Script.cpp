@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -109,6 +110,51 @@ std::string ReadExpectHeight(const std::vector<Word>& words, ScriptCommand& comm
     return {};
 }
 
+// include FILE [from LABEL] [to LABEL]: another script's lines, all of them or those between two
+// of its labels.
+std::string ReadInclude(const std::vector<Word>& words, ScriptCommand& command) {
+    command.kind = CommandKind::kInclude;
+    constexpr const char* kForm = "expected: include FILE [from LABEL] [to LABEL]";
+    if (words.size() < 2 || words.size() % 2 != 0 || words[1].text.empty()) {
+        return kForm;
+    }
+    command.name = words[1].text;
+    for (size_t i = 2; i < words.size(); i += 2) {
+        std::string& label = words[i].text == "from" ? command.fromLabel : command.toLabel;
+        if ((words[i].text != "from" && words[i].text != "to") || words[i].quoted || !label.empty()) {
+            return kForm;
+        }
+        label = words[i + 1].text;
+    }
+    return {};
+}
+
+// walk to NAME [within METRES] [for SECONDS]: the player turned towards NAME and walked by the
+// joystick until near it.
+std::string ReadWalkTo(const std::vector<Word>& words, ScriptCommand& command) {
+    command.kind = CommandKind::kWalkTo;
+    constexpr const char* kForm = "expected: walk to NAME [within METRES] [for SECONDS]";
+    if (words.size() < 3 || words.size() % 2 != 1 || words[1].text != "to" || words[1].quoted) {
+        return kForm;
+    }
+    command.name = words[2].text;
+    command.numbers = {kDefaultWalkWithin, kDefaultWalkSeconds};
+    bool given[2] = {false, false};
+    for (size_t i = 3; i < words.size(); i += 2) {
+        const int slot = words[i].text == "within" ? 0 : words[i].text == "for" ? 1 : -1;
+        if (slot < 0 || words[i].quoted || given[slot]) {
+            return kForm;
+        }
+        given[slot] = true;
+        float number = 0.0f;
+        if (words[i + 1].quoted || !ParseFloat(words[i + 1].text, number) || number <= 0.0f) {
+            return "'" + words[i + 1].text + "' is not a positive number";
+        }
+        command.numbers[static_cast<size_t>(slot)] = number;
+    }
+    return {};
+}
+
 // Bounds that keep a script from running for ever or handing the input module values it cannot
 // hold: an hour of frames or of waiting is more than any scenario needs.
 constexpr int kMaximumFrames = 216'000;  // an hour at 60 frames a second
@@ -127,6 +173,8 @@ std::string OutsideLimits(const ScriptCommand& command) {
                        : "";
         case CommandKind::kWait:
             return command.numbers[0] > kMaximumWaitSeconds ? "a wait is at most 3600 seconds" : "";
+        case CommandKind::kWalkTo:
+            return command.numbers[1] > kMaximumWaitSeconds ? "a walk is at most 3600 seconds" : "";
         case CommandKind::kTouch:
             return command.numbers[0] > static_cast<float>(kMaximumTouchId)
                        ? "a touch id is at most " + std::to_string(kMaximumTouchId)
@@ -351,6 +399,17 @@ std::string Read(const std::vector<Word>& words, ScriptCommand& command) {
         command.name = words[1].text;
         return sdk::ParseStoreOutcome(command.name, &problem) ? std::string() : problem;
     }
+    if (verb == "label") {
+        command.kind = CommandKind::kLabel;
+        command.name = count == 1 ? words[1].text : "";
+        return arity(1, 1, "label NAME");
+    }
+    if (verb == "include") {
+        return ReadInclude(words, command);
+    }
+    if (verb == "walk") {
+        return ReadWalkTo(words, command);
+    }
     if (verb == "pause" || verb == "resume" || verb == "quit") {
         command.kind = verb == "pause"    ? CommandKind::kPause
                        : verb == "resume" ? CommandKind::kResume
@@ -407,6 +466,7 @@ bool SplitWords(const std::string& line, std::vector<Word>& words, std::string& 
 
 ParsedScript ParseScript(const std::string& text) {
     ParsedScript script;
+    std::vector<std::string> labels;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -440,6 +500,13 @@ ParsedScript ParseScript(const std::string& text) {
             if (error.empty()) {
                 error = OutsideLimits(command);
             }
+        }
+        if (error.empty() && command.kind == CommandKind::kLabel) {
+            // An include names a label to start or stop at: two of one name would leave it unclear.
+            if (std::find(labels.begin(), labels.end(), command.name) != labels.end()) {
+                error = "the label '" + command.name + "' is already in this script";
+            }
+            labels.push_back(command.name);
         }
         if (!error.empty()) {
             script.errorLine = number;

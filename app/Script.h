@@ -41,6 +41,9 @@ enum class CommandKind {
     kPause,
     kResume,
     kQuit,
+    kLabel,
+    kInclude,
+    kWalkTo,
 };
 
 struct Word {
@@ -62,12 +65,15 @@ struct ScreenLength {
 struct ScriptCommand {
     CommandKind kind = CommandKind::kWait;
     int line = 0;
+    std::string file;                  // the included script the line comes from; empty for the one run
     std::string source;                // the line as written, without its comment
-    std::string name;                  // the object, key, state, text or phase the command names
+    std::string name;                  // the object, key, state, text, phase, label or file the command names
     std::string member;                // call: TYPE.METHOD; touch: the phase; expect height: the object under
     std::optional<Word> value;         // call: the argument; prefs: the value
     std::vector<float> numbers;        // wait, frames, touch (id), joystick, teleport point, drag (frames),
-                                       // expect height (lowest, highest)
+                                       // expect height (lowest, highest), walk to (within, seconds)
+    std::string fromLabel;             // include: play only the lines after this label...
+    std::string toLabel;               // ...and before this one
     std::vector<ScreenLength> screen;  // touch (x y), drag (x y dx dy)
     bool expected = false;             // expect active
     int count = 0;                     // expect count
@@ -75,10 +81,17 @@ struct ScriptCommand {
 
 struct ParsedScript {
     std::vector<ScriptCommand> commands;
-    int errorLine = 0;  // 0 when the script is good
+    int errorLine = 0;      // 0 when the script is good
+    std::string errorFile;  // the included script at fault; empty for the one parsed
     std::string error;
 };
 
+// What `walk to` does when its line does not say: stop within this many metres, give up after
+// this many seconds.
+inline constexpr float kDefaultWalkWithin = 0.6f;
+inline constexpr float kDefaultWalkSeconds = 10.0f;
+
+// Parses one script's text; its include lines stay as they are (see ScriptInclude.h).
 ParsedScript ParseScript(const std::string& text);
 
 // The words of one line, comment removed; false with a reason for an unterminated quote.

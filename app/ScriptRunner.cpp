@@ -176,7 +176,7 @@ ScriptRunner::~ScriptRunner() {
 }
 
 bool ScriptRunner::idle() const {
-    return !drag_ && framesLeft_ <= 0 && Time::unscaledTime() >= waitUntil_;
+    return !drag_ && !walk_ && framesLeft_ <= 0 && Time::unscaledTime() >= waitUntil_;
 }
 
 void ScriptRunner::StartDrag(const ScriptCommand& command) {
@@ -213,6 +213,12 @@ void ScriptRunner::BeforeFrame() {
     if (drag_ && AdvanceDrag()) {
         return;
     }
+    if (walk_ && AdvanceWalk()) {
+        return;
+    }
+    if (failed_) {
+        return;
+    }
     if (framesLeft_ > 0) {
         --framesLeft_;
         return;
@@ -223,13 +229,13 @@ void ScriptRunner::BeforeFrame() {
     while (next_ < commands_.size()) {
         const ScriptCommand& command = commands_[next_++];
         if (echo_) {
-            std::printf("[%s:%d] %s\n", scriptName_.c_str(), command.line, command.source.c_str());
+            const std::string& file = command.file.empty() ? scriptName_ : command.file;
+            std::printf("[%s:%d] %s\n", file.c_str(), command.line, command.source.c_str());
             std::fflush(stdout);
         }
         std::string seen;
         if (!Execute(command, seen)) {
-            failed_ = true;
-            failure_ = scriptName_ + ":" + std::to_string(command.line) + ": " + command.source + ": " + seen;
+            Fail(command, seen);
             return;
         }
         if (quit_) {
@@ -242,7 +248,7 @@ void ScriptRunner::BeforeFrame() {
                 return;
             }
         }
-        if (command.kind == CommandKind::kDrag) {
+        if (command.kind == CommandKind::kDrag || walk_) {
             return;
         }
         if (command.kind == CommandKind::kFrames && command.numbers[0] > 0.0f) {
@@ -250,6 +256,26 @@ void ScriptRunner::BeforeFrame() {
             return;
         }
     }
+}
+
+void ScriptRunner::Fail(const ScriptCommand& command, const std::string& seen) {
+    const std::string& file = command.file.empty() ? scriptName_ : command.file;
+    failed_ = true;
+    failure_ = file + ":" + std::to_string(command.line) + ": " + command.source + ": " + seen;
+}
+
+bool ScriptRunner::AdvanceWalk() {
+    std::string seen;
+    const ScriptWalk::Step step = walk_->Advance(seen);
+    if (step == ScriptWalk::Step::kWalking) {
+        return true;
+    }
+    if (step == ScriptWalk::Step::kFailed) {
+        Fail(*walkCommand_, seen);
+    }
+    walk_.reset();
+    walkCommand_ = nullptr;
+    return false;
 }
 
 bool ScriptRunner::Press(const std::string& name, bool down, bool up, std::string& seen) {
@@ -494,6 +520,21 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
         case CommandKind::kDrag:
             StartDrag(command);
             return true;
+        case CommandKind::kLabel:
+            return true;
+        case CommandKind::kInclude:
+            seen = "an include is played only from a script file";
+            return false;
+        case CommandKind::kWalkTo: {
+            walk_.emplace(command.name, command.numbers[0], Time::unscaledTime() + command.numbers[1]);
+            walkCommand_ = &command;
+            const ScriptWalk::Step step = walk_->Advance(seen);
+            if (step != ScriptWalk::Step::kWalking) {
+                walk_.reset();
+                walkCommand_ = nullptr;
+            }
+            return step != ScriptWalk::Step::kFailed;
+        }
         case CommandKind::kDump: {
             nlohmann::ordered_json dump;
             if (command.name == "prefs") {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Script.h"
+#include "app/ScriptWalk.h"
 #include "engine/core/Math.h"
 
 namespace tollip::app {
@@ -42,6 +43,9 @@ class ScriptRunner {
     void StartDrag(const ScriptCommand& command);
     // Feeds the drag's next step; false once the finger is lifted and its frame has run.
     bool AdvanceDrag();
+    // Steers the walk in progress; false once it is over (or failed, which fails the run).
+    bool AdvanceWalk();
+    void Fail(const ScriptCommand& command, const std::string& seen);
 
     // The drag in progress: its finger, where it started, how far it goes, over how many frames,
     // and how many of its frames have run.
@@ -65,6 +69,9 @@ class ScriptRunner {
     std::vector<std::string> logLines_;
     int sinkId_ = 0;
     std::optional<Drag> drag_;
+    // The walk in progress and the line that started it, for its failure.
+    std::optional<ScriptWalk> walk_;
+    const ScriptCommand* walkCommand_ = nullptr;
     std::map<std::string, int> heldFingers_;
     int nextFinger_ = 1000;
 };

@@ -17,6 +17,7 @@
 #include "app/DemoScene.h"
 #include "app/Runner.h"
 #include "app/Script.h"
+#include "app/ScriptInclude.h"
 #include "app/ScriptOptions.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/FileRead.h"
@@ -192,8 +193,12 @@ int main(int argc, char** argv) {
     }
     if (!scriptName.empty()) {
         ParsedScript script = ParseScript(scriptText);
+        if (script.errorLine == 0 && !options.scriptFile.empty()) {
+            ExpandIncludes(script, std::filesystem::path(options.scriptFile));
+        }
         if (script.errorLine != 0) {
-            std::fprintf(stderr, "tollip: %s:%d: malformed: %s\n", scriptName.c_str(), script.errorLine,
+            const std::string& file = script.errorFile.empty() ? scriptName : script.errorFile;
+            std::fprintf(stderr, "tollip: %s:%d: malformed: %s\n", file.c_str(), script.errorLine,
                          script.error.c_str());
             return 2;
         }

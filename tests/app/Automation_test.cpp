@@ -119,12 +119,52 @@ TEST_F(AutomationTest, AMalformedScriptExitsTwoBeforeAnythingRuns) {
         {"# options: --data-dir /tmp\nframes 1\n", ":1: malformed: # options: a script may name"},
         {"# options: --lang\nframes 1\n", "--lang needs a value"},
         {"# options: --lang Klingon\nframes 1\n", "# options: --lang: no language named 'Klingon'"},
+        {"walk Goal\n", "expected: walk to NAME [within METRES] [for SECONDS]"},
+        {"walk to Goal within\n", "expected: walk to NAME"},
+        {"walk to Goal within -1\n", "'-1' is not a positive number"},
+        {"walk to Goal for 1 for 2\n", "expected: walk to NAME"},
+        {"walk to Goal for 4000\n", "a walk is at most 3600 seconds"},
+        {"include\n", "expected: include FILE [from LABEL] [to LABEL]"},
+        {"include part.txt after start\n", "expected: include FILE"},
+        {"label start\nframes 1\nlabel start\n",
+         ":3: malformed: the label 'start' is already in this script"},
     };
     for (const auto& c : cases) {
         const RunResult run = RunDemoScript(c.script);
         EXPECT_EQ(run.exitCode, 2) << c.script << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("[run.script:"), std::string::npos) << "nothing ran";
+    }
+}
+
+// A script made of parts: each include plays the lines it names, failures name the part's own
+// file and line, and an include that cannot be played stops the run before anything moves.
+TEST_F(AutomationTest, IncludedScriptsPlayTheLinesBetweenTheirLabels) {
+    WriteScript("taps.txt",
+                "tap demoButton\nlabel one\ntap demoButton\nframes 2\nlabel two\n"
+                "expect text demoLabel \"never\"\n");
+    WriteScript("loop.txt", "include loop.txt\n");
+    const RunResult whole = RunDemoScript(
+        "frames 5\ninclude taps.txt from one to two\nexpect text demoLabel \"Taps: 1\"\n"
+        "include taps.txt to one\nframes 2\nexpect text demoLabel \"Taps: 2\"\n"
+        "include taps.txt from two\n");
+    EXPECT_EQ(whole.exitCode, 1) << whole.output;
+    EXPECT_NE(whole.output.find("taps.txt:6: expect text demoLabel \"never\""), std::string::npos)
+        << whole.output;
+
+    const struct {
+        const char* include;
+        const char* expected;
+    } refused[] = {
+        {"include missing.txt\n", "run.script:2: malformed: "},
+        {"include taps.txt from three\n", ":2: malformed: 'taps.txt' has no label 'three'"},
+        {"include taps.txt from two to one\n", "the label 'one' comes before 'two'"},
+        {"include loop.txt\n", "loop.txt:1: malformed: 'loop.txt' includes itself"},
+    };
+    for (const auto& c : refused) {
+        const RunResult run = RunDemoScript("frames 1\n" + std::string(c.include));
+        EXPECT_EQ(run.exitCode, 2) << c.include << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
     }
 }
 
