@@ -59,8 +59,22 @@ void ShopMission::Show() {
     for (size_t i = 0; i < prices.size() && i < _checkBuys.size(); ++i) {
         _checkBuys[i] = false;
     }
-    SetShown(Torch(), false);
-    SetShown(LevelLight(), false);
+    TakeBackLights();
+}
+
+void ShopMission::LendLight(GameObject* light) {
+    if (light == nullptr) {
+        return;
+    }
+    _lentLights.push_back({Ref<GameObject>(light), light->activeSelf()});
+    SetShown(light, true);
+}
+
+void ShopMission::TakeBackLights() {
+    for (const LentLight& lent : _lentLights) {
+        SetShown(lent.light.get(), lent.wasOn);
+    }
+    _lentLights.clear();
 }
 
 void ShopMission::AddCoin(int coin) {
@@ -108,14 +122,14 @@ void ShopMission::Bought(int item) {
 
 void ShopMission::BuyBright() {
     if (CheckCanBuy(kBright, kPrice)) {
-        SetShown(LevelLight(), true);
+        LendLight(LevelLight());
         Bought(kBright);
     }
 }
 
 void ShopMission::SpotLight() {
     if (CheckCanBuy(kSpotLight, kPrice)) {
-        SetShown(Torch(), true);
+        LendLight(Torch());
         Bought(kSpotLight);
     }
 }

@@ -9,7 +9,9 @@
 //   2 Vitamin     nothing beyond its mark
 //   3 MoveSpeed   walking speed x 1.2, from the next opening on (bought speed stays and grows)
 //
-// Each opening takes the two lights back, clears the marks and applies the speed bought so far.
+// Each opening takes back the lights the previous opening sold, leaving them as the level had them
+// (a light the level keeps on stays on, so closing the shop without buying never darkens a room),
+// clears the marks and applies the speed bought so far.
 // An item bought already in this opening, or one the balance does not cover, shows
 // "Not enough coin!" and changes nothing. A rewarded video pays 100 coins ("+100 coins!").
 //
@@ -38,7 +40,7 @@ class ShopMission : public BasePopup {
 
     using BasePopup::Show;
     // Opens the shop: background and panel, the balance, the speed bought so far, every item on
-    // sale again, both lights off.
+    // sale again, the lights sold before back as they were.
     void Show() override;
 
     // Adds `coin` (negative to spend) to the saved balance and shows the new balance. A debit
@@ -62,8 +64,17 @@ class ShopMission : public BasePopup {
     bool CheckCanBuy(int item, int price) const;
     void Bought(int item);
     void CaptureSpeed();
+    // Switches a light on for this opening, remembering how it was to give it back at the next.
+    void LendLight(GameObject* light);
+    void TakeBackLights();
+
+    struct LentLight {
+        Ref<GameObject> light;
+        bool wasOn = false;
+    };
 
     float _speed = 0.0f;
+    std::vector<LentLight> _lentLights;
     bool _speedKnown = false;
     std::vector<bool> _checkBuys;
 };

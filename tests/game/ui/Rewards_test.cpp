@@ -328,10 +328,10 @@ class ShopTest : public RewardsTest {
 };
 
 TEST_F(ShopTest, OneHundredCoinsBuyTheTorchAndNothingMore) {
+    player->torch->SetActive(false);
+    GamePlay::Instace->dirLight->SetActive(false);
     shop->Show();
     EXPECT_EQ(shop->txtCoin->text, "100");
-    EXPECT_FALSE(player->torch->activeSelf());  // each opening takes the lights back
-    EXPECT_FALSE(GamePlay::Instace->dirLight->activeSelf());
 
     shop->SpotLight();
     EXPECT_EQ(PrefsData::Coin(), 0);
@@ -351,11 +351,41 @@ TEST_F(ShopTest, OneHundredCoinsBuyTheTorchAndNothingMore) {
     shop->BuyBright();
     EXPECT_TRUE(GamePlay::Instace->dirLight->activeSelf());
 
-    shop->Show();  // the next mission: both lights are off again, every item on sale
-    EXPECT_FALSE(player->torch->activeSelf());
-    EXPECT_FALSE(GamePlay::Instace->dirLight->activeSelf());
+    shop->Show();  // the next mission: every item on sale again
     EXPECT_FALSE(Ticked(0) || Ticked(1));
     EXPECT_TRUE(shop->prices[0]->activeSelf());
+}
+
+// Each opening takes back only the lights the shop sold: a light the level keeps on is never
+// switched off by the shop, whether or not the player buys anything.
+TEST_F(ShopTest, EachOpeningGivesTheLightsBackAsTheLevelHadThem) {
+    struct Case {
+        bool levelLit;
+        bool buy;
+    };
+    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+        SCOPED_TRACE(::testing::Message() << "lit by the level " << c.levelLit << ", bought " << c.buy);
+        PrefsData::Coin(200);
+        GameObject* torch = player->torch.get();
+        GameObject* levelLight = GamePlay::Instace->dirLight.get();
+        torch->SetActive(c.levelLit);
+        levelLight->SetActive(c.levelLit);
+        shop->Show();
+        EXPECT_EQ(torch->activeSelf(), c.levelLit);
+        EXPECT_EQ(levelLight->activeSelf(), c.levelLit);
+        if (c.buy) {
+            shop->SpotLight();
+            shop->BuyBright();
+            EXPECT_TRUE(torch->activeSelf());
+            EXPECT_TRUE(levelLight->activeSelf());
+        }
+        shop->Hide();
+        EXPECT_EQ(torch->activeSelf(), c.levelLit || c.buy);
+        shop->Show();  // the next mission's opening
+        EXPECT_EQ(torch->activeSelf(), c.levelLit);
+        EXPECT_EQ(levelLight->activeSelf(), c.levelLit);
+        shop->Hide();
+    }
 }
 
 TEST_F(ShopTest, SpeedBoughtReachesThePlayerAtTheNextOpeningAndGrows) {
