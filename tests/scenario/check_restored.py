@@ -242,8 +242,18 @@ def check(sources: Sources) -> list:
         errors.extend(check_script(script, row.mission, keys, drone_after))
     for mission in missions:
         if mission not in seen:
-            errors.append(f"{sources.table}: the level's Mission_{mission} has no row")
+            errors.append(f"{sources.table}: the level's Mission_{mission} has no row; add "
+                          f"'{mission:02d}  {restoring_script(sources.scripts, mission)}'")
     return errors
+
+
+def restoring_script(scripts: Path, mission: int) -> str:
+    """The name of a script that restores at `mission`, to suggest for its row."""
+    setting = re.compile(rf"^set pref cur_mission {mission}\s*$", re.M)
+    for script in sorted(scripts.glob("restored_*.txt")):
+        if setting.search(script.read_text(encoding="utf-8")):
+            return script.name
+    return "restored_<room>.txt"
 
 
 def main() -> int:

@@ -23,7 +23,7 @@ LEVEL = """// Generated.
       "drone": "@DroneBay/Drone:Drone" }
   ] }
 """
-TABLE = "# id  script\n00  zero.txt\n01  one.txt\n22  lift.txt\n"
+TABLE = "# id  script\n00  zero.txt\n01  restored_one.txt\n22  lift.txt\n"
 
 
 def script(mission, prefs, after_start="expect log \"in Mission_{m}\"\n"):
@@ -41,7 +41,7 @@ LIFT = [("cur_mission", 22), ("has_remote", 1), ("has_hammer", 1), ("has_drone",
 
 class RestoredTableCheck(unittest.TestCase):
     def run_check(self, table=TABLE, scripts=None):
-        files = {"zero.txt": script(0, ZERO), "one.txt": script(1, ONE), "lift.txt": script(22, LIFT)}
+        files = {"zero.txt": script(0, ZERO), "restored_one.txt": script(1, ONE), "lift.txt": script(22, LIFT)}
         files.update(scripts or {})
         with tempfile.TemporaryDirectory() as folder:
             base = Path(folder)
@@ -61,41 +61,42 @@ class RestoredTableCheck(unittest.TestCase):
     def test_each_planted_fault_is_refused_naming_where_it_is(self):
         cases = [
             ("a mission of the level without a row",
-             {"table": "00  zero.txt\n22  lift.txt\n"}, "table.txt: the level's Mission_1 has no row"),
+             {"table": "00  zero.txt\n22  lift.txt\n"},
+             "table.txt: the level's Mission_1 has no row; add '01  restored_one.txt'"),
             ("a row for a room not in the level yet",
-             {"table": TABLE + "32  one.txt\n"}, "table.txt:5: the level holds no Mission_32"),
+             {"table": TABLE + "32  restored_one.txt\n"}, "table.txt:5: the level holds no Mission_32"),
             ("two rows for one mission",
-             {"table": TABLE + "1 one.txt\n"}, "table.txt:5: a second row for mission 1"),
-            ("a malformed row", {"table": TABLE + "one.txt\n"}, "table.txt:5: expected 'ID SCRIPT'"),
-            ("a row naming no script", {"table": TABLE.replace("one.txt", "none.txt")}, "table.txt:3: no script"),
+             {"table": TABLE + "1 restored_one.txt\n"}, "table.txt:5: a second row for mission 1"),
+            ("a malformed row", {"table": TABLE + "restored_one.txt\n"}, "table.txt:5: expected 'ID SCRIPT'"),
+            ("a row naming no script", {"table": TABLE.replace("restored_one.txt", "none.txt")}, "table.txt:3: no script"),
             ("a script restoring at another mission",
-             {"one.txt": script(1, [("cur_mission", 2)] + ONE[1:])},
-             "one.txt:4: sets pref 'cur_mission' 2: restores at 2, not at its row's 1"),
+             {"restored_one.txt": script(1, [("cur_mission", 2)] + ONE[1:])},
+             "restored_one.txt:4: sets pref 'cur_mission' 2: restores at 2, not at its row's 1"),
             ("a script that never sets the mission",
              {"zero.txt": script(0, ZERO[1:])}, "zero.txt:5: starts without setting cur_mission to 0"),
             ("a script that never sees the mission entered",
-             {"one.txt": script(1, ONE, after_start="")}, 'one.txt: never expects log "in Mission_1"'),
+             {"restored_one.txt": script(1, ONE, after_start="")}, 'restored_one.txt: never expects log "in Mission_1"'),
             ("a key card, which the store does not keep",
-             {"one.txt": script(1, ONE + [("blue_card", 1)])},
-             "one.txt:9: sets pref 'blue_card', which the store does not keep"),
+             {"restored_one.txt": script(1, ONE + [("blue_card", 1)])},
+             "restored_one.txt:9: sets pref 'blue_card', which the store does not keep"),
             ("the drone before the game stops clearing it",
-             {"one.txt": script(1, ONE + [("has_drone", 1)])},
-             "one.txt:9: sets pref 'has_drone' 1: the game clears the drone up to mission 21"),
+             {"restored_one.txt": script(1, ONE + [("has_drone", 1)])},
+             "restored_one.txt:9: sets pref 'has_drone' 1: the game clears the drone up to mission 21"),
             ("the hammer before its room",
-             {"one.txt": script(1, ONE + [("has_hammer", 1)])},
-             "one.txt:9: sets pref 'has_hammer' 1: the hammer is first picked up in mission 16"),
+             {"restored_one.txt": script(1, ONE + [("has_hammer", 1)])},
+             "restored_one.txt:9: sets pref 'has_hammer' 1: the hammer is first picked up in mission 16"),
             ("chapter 2 in chapter 1's rooms",
              {"lift.txt": script(22, LIFT + [("chapter", 2)])},
              "lift.txt:10: sets pref 'chapter' 2: mission 22 is not in chapter 2"),
             ("an attempt past the remote without it",
-             {"one.txt": script(1, [p for p in ONE if p[0] != "has_remote"])},
-             "one.txt:8: an attempt restored at 1 holds has_remote 1"),
+             {"restored_one.txt": script(1, [p for p in ONE if p[0] != "has_remote"])},
+             "restored_one.txt:8: an attempt restored at 1 holds has_remote 1"),
             ("an attempt past the storage without the hammer",
              {"lift.txt": script(22, [p for p in LIFT if p[0] != "has_hammer"])},
              "lift.txt:9: an attempt restored at 22 holds has_hammer 1"),
             ("a teleport into the mission",
-             {"one.txt": script(1, ONE, after_start="teleport Mission_1\nexpect log \"in Mission_{m}\"\n")},
-             "one.txt:11: 'teleport' in a restored attempt"),
+             {"restored_one.txt": script(1, ONE, after_start="teleport Mission_1\nexpect log \"in Mission_{m}\"\n")},
+             "restored_one.txt:11: 'teleport' in a restored attempt"),
             ("a script fixing its own screen",
              {"zero.txt": script(0, ZERO).replace("--ads nofill", "--screen 720x1280")},
              "zero.txt:1: a restored attempt plays at every screen"),
