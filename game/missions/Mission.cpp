@@ -78,6 +78,7 @@ void Mission::CollisionPlayer() {
     PrefsData::CurrentMission(id);
     if (MissionController::instance) {
         MissionController::instance->SetDecor(id);
+        MissionController::instance->CountToysFor(id);
     }
     const std::string entered = std::to_string(id);
     AdsAdapter::LogAFAndFB("mission_" + entered + "_start", entered, entered);

@@ -72,12 +72,7 @@ Coroutine MissionController::RestoreOnSecondFrame() {
 
 void MissionController::GotoMissionCached() {
     cur_mission = PrefsData::CurrentMission();
-    const int gate = GateIndexFor(cur_mission);
-    // The level is authored a stretch at a time; a stretch without its gate yet has none to count.
-    if (gate < static_cast<int>(doorNeedItems.size()) && doorNeedItems[gate]) {
-        DoorNeedItem::current = doorNeedItems[gate];
-        DoorNeedItem::current->UpdateCount();
-    }
+    CountToysFor(cur_mission);
     if (cur_mission <= 0) {
         return;
     }
@@ -97,6 +92,15 @@ void MissionController::GotoMissionCached() {
             StartCoroutine(IESetEuler(-volume.forward()));
         }
         break;
+    }
+}
+
+void MissionController::CountToysFor(int mission) {
+    const int gate = GateIndexFor(mission);
+    // The level is authored a stretch at a time; a stretch without its gate yet has none to count.
+    if (gate < static_cast<int>(doorNeedItems.size()) && doorNeedItems[gate]) {
+        DoorNeedItem::current = doorNeedItems[gate];
+        DoorNeedItem::current->UpdateCount();
     }
 }
 

@@ -45,6 +45,10 @@ class MissionController : public MissionControllerBase {
     void SetDecor(int id);
     // Restores the saved mission; run on the second frame.
     void GotoMissionCached();
+    // Makes the gate of this mission's stretch of ten the one whose counter picked-up toys refresh,
+    // and refreshes it: on the restore, and on walking into each mission, so that a player who
+    // walks on into the next stretch sees its gate count what they hold.
+    void CountToysFor(int mission);
 
     // The item gate index for a mission number: 0 below 10, else number / 10 - 1.
     static int GateIndexFor(int mission);

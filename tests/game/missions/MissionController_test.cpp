@@ -89,6 +89,19 @@ TEST_F(RestoreTest, StoredMission35CountsOnTheThirdGate) {
     EXPECT_EQ(DoorNeedItem::current.get(), gates[2].get());
 }
 
+TEST_F(RestoreTest, WalkingIntoTheNextStretchCountsOnItsGate) {
+    Restore(15);
+    test.Frames(2);
+    const struct {
+        int index;  // of missions 5, 15, 25, 35
+        int gate;
+    } entries[] = {{2, 1}, {3, 2}};
+    for (const auto& entry : entries) {
+        missionObjects[entry.index]->GetComponent<Mission>()->CollisionPlayer();
+        EXPECT_EQ(DoorNeedItem::current.get(), gates[entry.gate].get()) << "entering " << entry.index;
+    }
+}
+
 TEST_F(RestoreTest, StoredMission15DropsThePlayerIntoItAndLocksTheMissionsBefore) {
     Restore(15);
     test.Frames(2);
