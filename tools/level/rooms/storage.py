@@ -1,9 +1,10 @@
 """Mission 16, the storage: 10 x 14. The hammer lies on a crate by the entrance. A barrier of
 stacked crates shuts off the room's north half from wall to wall, a pile of boxes stands before
 the way on, and the way on itself is boarded up: the hammer smashes the barrier and the pile, and
-two hits knock the boards off the opening."""
+two hits knock the boards off the opening. A toy lies in the corner behind the fence: with the two
+the first gate leaves and the cage hall's two, it makes the second gate's five."""
 
-from kit import Room, box_room, call, door, lamp, mission, piece, place
+from kit import Room, box_room, call, door, lamp, mission, piece, place, toy
 
 BARRIER_Z = 7.0
 PILE_Z = 12.4
@@ -80,6 +81,7 @@ def decor():
         barrier(),
         pile(),
         planks(),
+        toy(9, "Toy_StorageNorthWest", [-4.35, 0, 13.35], facing="south"),
         lamp("LampSouth", [0, 3.4, 3.5], intensity=0.9),
         lamp("LampNorth", [0, 3.4, 10.5], intensity=0.8),
     ]}
