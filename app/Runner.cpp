@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/resource.h>
+
 #include "app/DemoScene.h"
 #include "engine/assets/GameStart.h"
 #include "engine/audio/AudioOutput.h"
@@ -78,6 +80,28 @@ bool SceneLoadFailed(const World& world) {
     return true;
 }
 
+// The process's peak resident memory so far, in MiB (0 where the system does not say).
+double PeakMebibytes() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) {
+        return 0.0;
+    }
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
+}
+
+// A headless script's own figures, for the README's table and for spotting a slower build: how
+// much faster than real time the game ran from start-up to the script's end, and the memory peak.
+void LogRunFigures(double wallSeconds, int frames) {
+    const double gameSeconds = Time::unscaledTime();
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "run figures: %.1f s of game time in %.2f s of wall time, %.0f times real time; %d frames; "
+                  "peak memory %.1f MiB",
+                  gameSeconds, wallSeconds, wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0, frames,
+                  PeakMebibytes());
+    Log::Info(line);
+}
+
 int Finish(const RunSetup& setup) {
     if (setup.soak) {
         return setup.soak->Report();
@@ -110,6 +134,7 @@ std::vector<std::pair<KeyCode, std::string>> DesktopButtonBindings() {
 }
 
 int RunHeadless(RunSetup& setup) {
+    const auto wallStart = std::chrono::steady_clock::now();
     AudioOutput::UseNullDevice();
     if (setup.options->screenWidth > 0) {
         Screen::SetResolution(setup.options->screenWidth, setup.options->screenHeight);
@@ -118,6 +143,7 @@ int RunHeadless(RunSetup& setup) {
     if (!Start(world, setup)) {
         return kCannotStart;
     }
+    int frames = 0;
     while (true) {
         if (setup.soak) {
             setup.soak->BeforeFrame();
@@ -132,6 +158,7 @@ int RunHeadless(RunSetup& setup) {
             }
         }
         world.Step(kHeadlessFrame);
+        ++frames;
         if (SceneLoadFailed(world)) {
             return kCannotStart;
         }
@@ -141,6 +168,10 @@ int RunHeadless(RunSetup& setup) {
         if (world.quitRequested()) {
             break;
         }
+    }
+    if (setup.script) {
+        LogRunFigures(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
+                      frames);
     }
     if (!setup.options->screenshotFile.empty()) {
         HeadlessScreenshot(setup.options->screenshotFile);

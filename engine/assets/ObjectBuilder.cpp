@@ -514,7 +514,7 @@ void ObjectBuilder::AddComponents(GameObject& object, const Json& list, const Sc
             AddError(document, *typeName, &object, "type '" + name + "' could not be made");
             continue;
         }
-        componentSites_.push_back({Ref<Component>(component), document.file(), document.LineOf(*typeName)});
+        componentSites_.push_back({Ref<Component>(component), scope->document, &*typeName});
         ReadFields(*component, entry, scope, true);
     }
 }
@@ -530,7 +530,8 @@ std::vector<LoadError> ObjectBuilder::UnsetRequiredFields() const {
         for (const TypeInfo* level = component->typeInfo(); level != nullptr; level = level->base()) {
             for (const FieldInfo& field : level->fields) {
                 if (field.required && field.isSet && !field.isSet(target)) {
-                    unset.push_back({site.file, site.line, ObjectPath(component->gameObject()),
+                    unset.push_back({site.document->file(), site.document->LineOf(*site.typeName),
+                                     ObjectPath(component->gameObject()),
                                      "required field '" + field.name + "' of " + component->typeInfo()->name +
                                          " is not set"});
                 }

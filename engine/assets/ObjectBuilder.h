@@ -133,10 +133,12 @@ class ObjectBuilder final : public LoadContext {
     std::deque<Pending> pending_;
     size_t resolved_ = 0;
     std::vector<Ref<GameObject>> roots_;
+    // Where a component was described; its line is looked up only for a component reported, as
+    // numbering a large file's lines costs a tenth of its load.
     struct ComponentSite {
         Ref<Component> component;
-        std::string file;
-        int line = 0;
+        std::shared_ptr<const JsonDocument> document;
+        const nlohmann::json* typeName = nullptr;
     };
     std::vector<ComponentSite> componentSites_;
     std::vector<LoadError> errors_;

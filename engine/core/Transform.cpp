@@ -10,7 +10,11 @@
 namespace tollip {
 
 Vec3 Transform::position() const {
-    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if ((cached_ & kCachedPosition) == 0) {
+        cachedPosition_ = parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+        cached_ |= kCachedPosition;
+    }
+    return cachedPosition_;
 }
 
 void Transform::SetPosition(const Vec3& position) {
@@ -18,7 +22,11 @@ void Transform::SetPosition(const Vec3& position) {
 }
 
 Quat Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    if ((cached_ & kCachedRotation) == 0) {
+        cachedRotation_ = parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+        cached_ |= kCachedRotation;
+    }
+    return cachedRotation_;
 }
 
 void Transform::SetRotation(const Quat& rotation) {
@@ -46,6 +54,7 @@ void Transform::SetLocalScale(const Vec3& scale) {
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    cached_ = 0;
     for (Transform* child : children_) {
         child->MarkChanged();
     }
@@ -99,12 +108,16 @@ Vec3 Transform::InverseTransformPoint(const Vec3& worldPoint) const {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::mat4_cast(localRotation_);
-    local[0] *= localScale_.x;
-    local[1] *= localScale_.y;
-    local[2] *= localScale_.z;
-    local[3] = Vec4(localPosition_, 1.0f);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    if ((cached_ & kCachedMatrix) == 0) {
+        Mat4 local = glm::mat4_cast(localRotation_);
+        local[0] *= localScale_.x;
+        local[1] *= localScale_.y;
+        local[2] *= localScale_.z;
+        local[3] = Vec4(localPosition_, 1.0f);
+        cachedMatrix_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+        cached_ |= kCachedMatrix;
+    }
+    return cachedMatrix_;
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -120,6 +133,7 @@ void Transform::DetachFromParent() {
         [[maybe_unused]] const size_t erased = std::erase(parent_->children_, this);
         assert(erased == 1);
         parent_ = nullptr;
+        MarkChanged();
     } else if (Scene* scene = gameObject().scene_) {
         [[maybe_unused]] const size_t erased = std::erase(scene->roots_, &gameObject());
         assert(erased <= 1);
@@ -137,6 +151,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene* const scene = object.scene_;
     DetachFromParent();
     parent_ = parent;
+    MarkChanged();
     if (parent != nullptr) {
         parent->children_.push_back(this);
         object.world().OnParentChanged(object);

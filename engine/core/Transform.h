@@ -2,6 +2,7 @@
 // Transform: position, rotation and scale of a scene object, relative to its parent.
 // Every scene object has exactly one; it is its object's first component.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,15 @@ class Transform final : public Component {
     Vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // The world-space answers as last worked out, kept until this transform or an ancestor moves
+    // (MarkChanged): most of a level stands still, and renderers, colliders and the game ask for
+    // them every frame. Each is worked out exactly as without the cache, so it is the same value.
+    enum CachedBits : uint8_t { kCachedPosition = 1, kCachedRotation = 2, kCachedMatrix = 4 };
+    mutable uint8_t cached_ = 0;
+    mutable Vec3 cachedPosition_{0.0f};
+    mutable Quat cachedRotation_ = kIdentityRotation;
+    mutable Mat4 cachedMatrix_{1.0f};
 };
 
 }  // namespace tollip

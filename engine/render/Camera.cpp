@@ -13,28 +13,31 @@
 namespace tollip {
 
 Camera* Camera::main() {
-    World* world = World::currentOrNull();
-    if (world == nullptr) {
+    const RenderSystem* render = RenderSystem::current();
+    if (render == nullptr) {
         return nullptr;
     }
-    Camera* first = nullptr;
-    for (GameObject* object : world->AllObjects()) {
-        if (!object->activeInHierarchy()) {
+    // The enrolled cameras are the enabled ones on active objects. Among them the first in
+    // creation order wins, a tagged one before any other: the same camera a walk over every
+    // object finds, without that walk (the game asks several times a frame).
+    const auto earlier = [](const Camera& a, const Camera& b) {
+        const uint64_t objectA = a.gameObject().GetInstanceId();
+        const uint64_t objectB = b.gameObject().GetInstanceId();
+        return objectA != objectB ? objectA < objectB : a.GetInstanceId() < b.GetInstanceId();
+    };
+    Camera* best = nullptr;
+    bool bestTagged = false;
+    for (Camera* camera : render->cameras()) {
+        if (!camera->enabled() || !camera->gameObject().activeInHierarchy()) {
             continue;
         }
-        for (Camera* camera : object->GetComponents<Camera>()) {
-            if (!camera->enabled()) {
-                continue;
-            }
-            if (object->CompareTag("MainCamera")) {
-                return camera;
-            }
-            if (first == nullptr) {
-                first = camera;
-            }
+        const bool tagged = camera->gameObject().CompareTag("MainCamera");
+        if (best == nullptr || (tagged && !bestTagged) || (tagged == bestTagged && earlier(*camera, *best))) {
+            best = camera;
+            bestTagged = tagged;
         }
     }
-    return first;
+    return best;
 }
 
 int Camera::pixelWidth() const {

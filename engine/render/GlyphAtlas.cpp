@@ -19,7 +19,7 @@ GlyphAtlas& GlyphAtlas::Bold() {
 }
 
 GlyphAtlas& GlyphAtlas::Icons() {
-    static GlyphAtlas atlas(ui_fonts::Icons(), 512);
+    static GlyphAtlas atlas(ui_fonts::Icons());
     return atlas;
 }
 
@@ -34,7 +34,10 @@ std::optional<GlyphQuad> GlyphAtlas::Glyph(char32_t codepoint, float pixelSize) 
     const auto roundedSize = static_cast<uint32_t>(std::lround(std::max(1.0f, pixelSize)));
     const uint64_t key = uint64_t{codepoint} << 16 | roundedSize;
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
-        return found->second;
+        if (!found->second) {
+            return std::nullopt;
+        }
+        return QuadOf(*found->second);
     }
     const stbtt_fontinfo* info = font_.info();
     if (info == nullptr || !font_.HasGlyph(codepoint)) {
@@ -49,17 +52,25 @@ std::optional<GlyphQuad> GlyphAtlas::Glyph(char32_t codepoint, float pixelSize) 
     stbtt_GetCodepointBitmapBox(info, static_cast<int>(codepoint), scale, scale, &x0, &y0, &x1, &y1);
     const int width = x1 - x0;
     const int height = y1 - y0;
-    if (width <= 0 || height <= 0 || width + 2 > size_ || height + 2 > size_) {
+    if (width <= 0 || height <= 0 || width + 2 > kMaxSize || height + 2 > kMaxSize) {
         glyphs_[key] = std::nullopt;
         return std::nullopt;
+    }
+    // Rows are laid out across the atlas's width; a wider glyph than fits grows it first.
+    while ((width + 2 > size_ || height + 2 > size_) && size_ < kMaxSize) {
+        Grow();
     }
     if (penX_ + width + 1 > size_) {
         penX_ = 1;
         penY_ += rowHeight_ + 1;
         rowHeight_ = 0;
     }
+    while (penY_ + height + 1 > size_ && size_ < kMaxSize) {
+        Grow();
+    }
     if (penY_ + height + 1 > size_) {
-        // Full: start over; glyphs drawn from now on are packed again as they are asked for.
+        // Full at the largest size: start over; glyphs drawn from now on are packed again as
+        // they are asked for.
         glyphs_.clear();
         penX_ = penY_ = 1;
         rowHeight_ = 0;
@@ -73,16 +84,31 @@ std::optional<GlyphQuad> GlyphAtlas::Glyph(char32_t codepoint, float pixelSize) 
         pixels[i * 4 + 3] = coverage[i];
     }
     texture_->Write(penX_, penY_, width, height, pixels.data());
-    const auto atlasSize = static_cast<float>(size_);
-    GlyphQuad quad;
-    quad.offsetMin = {static_cast<float>(x0), static_cast<float>(-y1)};
-    quad.offsetMax = {static_cast<float>(x1), static_cast<float>(-y0)};
-    quad.uvMin = {static_cast<float>(penX_) / atlasSize, static_cast<float>(penY_) / atlasSize};
-    quad.uvMax = {static_cast<float>(penX_ + width) / atlasSize,
-                  static_cast<float>(penY_ + height) / atlasSize};
+    const Placed placed{.offsetMin = {static_cast<float>(x0), static_cast<float>(-y1)},
+                        .offsetMax = {static_cast<float>(x1), static_cast<float>(-y0)},
+                        .x = penX_,
+                        .y = penY_,
+                        .width = width,
+                        .height = height};
     penX_ += width + 1;
     rowHeight_ = std::max(rowHeight_, height);
-    glyphs_[key] = quad;
+    glyphs_[key] = placed;
+    return QuadOf(placed);
+}
+
+void GlyphAtlas::Grow() {
+    size_ *= 2;
+    texture_->Resize(size_, size_);
+}
+
+GlyphQuad GlyphAtlas::QuadOf(const Placed& placed) const {
+    const auto atlasSize = static_cast<float>(size_);
+    GlyphQuad quad;
+    quad.offsetMin = placed.offsetMin;
+    quad.offsetMax = placed.offsetMax;
+    quad.uvMin = {static_cast<float>(placed.x) / atlasSize, static_cast<float>(placed.y) / atlasSize};
+    quad.uvMax = {static_cast<float>(placed.x + placed.width) / atlasSize,
+                  static_cast<float>(placed.y + placed.height) / atlasSize};
     return quad;
 }
 

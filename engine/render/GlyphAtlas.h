@@ -1,7 +1,9 @@
 #pragma once
 // GlyphAtlas: rasterised glyphs of one of the UI's fonts (UiFonts.h), packed into one texture on
-// demand. A glyph is rasterised the first time a size of it is drawn; when the atlas is full it
-// starts over.
+// demand. A glyph is rasterised the first time a size of it is drawn. When the atlas is full it
+// doubles, keeping what it holds, up to kMaxSize; only a full atlas of that size starts over. (A
+// screen whose glyphs did not fit would otherwise start over in every frame, drawing the first
+// glyphs of the frame with the pixels of the last ones.)
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +31,7 @@ class GlyphAtlas {
     static GlyphAtlas& Bold();
     // The icon font's.
     static GlyphAtlas& Icons();
+    static constexpr int kMaxSize = 2048;
     explicit GlyphAtlas(const Font& font, int size = 1024);
     ~GlyphAtlas();
 
@@ -37,13 +40,26 @@ class GlyphAtlas {
     const TextureRef& texture() const { return texture_; }
 
   private:
+    // Where a glyph's pixels lie in the atlas, in pixels, so that its texture coordinates follow
+    // the atlas as it grows.
+    struct Placed {
+        Vec2 offsetMin{0.0f};
+        Vec2 offsetMax{0.0f};
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    GlyphQuad QuadOf(const Placed& placed) const;
+    void Grow();
+
     const Font& font_;
     TextureRef texture_;
     int size_ = 1024;
     int penX_ = 1;
     int penY_ = 1;
     int rowHeight_ = 0;
-    std::unordered_map<uint64_t, std::optional<GlyphQuad>> glyphs_;
+    std::unordered_map<uint64_t, std::optional<Placed>> glyphs_;
 };
 
 }  // namespace tollip

@@ -43,6 +43,8 @@ class RenderSystem final : public WorldSystem {
     void Withdraw(const Light& light) { std::erase(lights_, &light); }
     void Withdraw(const LineRenderer& line) { std::erase(lines_, &line); }
     void Withdraw(const ParticleSystem& particles) { std::erase(particles_, &particles); }
+    // The enabled cameras of active objects, in the order they were enabled.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
 
   private:
     void GatherView(const Camera& camera, CameraView& view);

@@ -43,6 +43,20 @@ void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels) 
     ++version_;
 }
 
+void Texture::Resize(int width, int height) {
+    if (width < image_.width || height < image_.height) {
+        return;
+    }
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0);
+    const size_t oldRow = static_cast<size_t>(image_.width) * 4;
+    for (int row = 0; row < image_.height; ++row) {
+        std::copy_n(image_.rgba.begin() + static_cast<ptrdiff_t>(row * oldRow), oldRow,
+                    rgba.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(row) * width * 4));
+    }
+    image_ = Bitmap{width, height, std::move(rgba)};
+    ++version_;
+}
+
 TextureRef Texture::Load(std::string_view path, std::string& error) {
     auto& loaded = LoadedTextures();
     const std::string key(path);

@@ -27,6 +27,9 @@ class Texture {
     uint64_t version() const { return version_; }
     // Changes a rectangle of pixels (a glyph atlas growing); `pixels` is width × height × 4.
     void Write(int x, int y, int width, int height, const uint8_t* pixels);
+    // Makes the image larger, keeping its pixels at the top left and clearing the rest (a glyph
+    // atlas that filled up); a smaller size is ignored.
+    void Resize(int width, int height);
 
     // Loaded once per path; null with the reason naming the file when it cannot be read.
     static std::shared_ptr<Texture> Load(std::string_view path, std::string& error);

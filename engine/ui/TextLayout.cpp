@@ -1,6 +1,8 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 namespace tollip {
 namespace {
@@ -207,8 +209,74 @@ bool Fits(const Placed& placed, const Rect& rect) {
 
 }  // namespace
 
+namespace {
+
+// Everything a layout in a style's own metrics depends on.
+struct LayoutKey {
+    std::string text;
+    Rect rect;
+    float unitScale = 0.0f;
+    float lineSpacing = 0.0f;
+    int fontSize = 0;
+    int minFontSize = 0;
+    FontStyle fontStyle = FontStyle::kNormal;
+    TextAnchor alignment = TextAnchor::kUpperLeft;
+    bool bestFit = false;
+    bool wrap = false;
+    bool clipVertically = false;
+
+    bool operator==(const LayoutKey& other) const {
+        return text == other.text && rect.x == other.rect.x && rect.y == other.rect.y &&
+               rect.width == other.rect.width && rect.height == other.rect.height &&
+               unitScale == other.unitScale && lineSpacing == other.lineSpacing &&
+               fontSize == other.fontSize && minFontSize == other.minFontSize &&
+               fontStyle == other.fontStyle && alignment == other.alignment && bestFit == other.bestFit &&
+               wrap == other.wrap && clipVertically == other.clipVertically;
+    }
+};
+
+struct LayoutKeyHash {
+    size_t operator()(const LayoutKey& key) const {
+        size_t hash = std::hash<std::string>()(key.text);
+        const auto mix = [&hash](size_t value) {
+            hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+        };
+        for (const float value : {key.rect.x, key.rect.y, key.rect.width, key.rect.height, key.unitScale}) {
+            mix(std::hash<float>()(value));
+        }
+        mix(static_cast<size_t>(key.fontSize) << 8 | static_cast<size_t>(key.alignment));
+        return hash;
+    }
+};
+
+}  // namespace
+
 TextLayout LayoutText(const Text& text, const Rect& screenRect, float unitScale) {
-    return LayoutText(text, screenRect, unitScale, FontMetrics::Of(text.fontStyle));
+    // The UI lays every text out again in every frame, though few change: the layouts of what was
+    // shown lately are kept (a style's metrics never change, so the same inputs give the same
+    // layout). The store is emptied when it grows past what a few screens hold.
+    constexpr size_t kKeptLayouts = 1024;
+    static std::unordered_map<LayoutKey, TextLayout, LayoutKeyHash> kept;
+    LayoutKey key{.text = text.text,
+                  .rect = screenRect,
+                  .unitScale = unitScale,
+                  .lineSpacing = text.lineSpacing,
+                  .fontSize = text.fontSize,
+                  .minFontSize = text.minFontSize,
+                  .fontStyle = text.fontStyle,
+                  .alignment = text.alignment,
+                  .bestFit = text.bestFit,
+                  .wrap = text.wrap,
+                  .clipVertically = text.clipVertically};
+    if (const auto found = kept.find(key); found != kept.end()) {
+        return found->second;
+    }
+    TextLayout layout = LayoutText(text, screenRect, unitScale, FontMetrics::Of(text.fontStyle));
+    if (kept.size() >= kKeptLayouts) {
+        kept.clear();
+    }
+    kept.emplace(std::move(key), layout);
+    return layout;
 }
 
 TextLayout LayoutText(const Text& text, const Rect& screenRect, float unitScale, const FontMetrics& metrics) {

@@ -20,8 +20,17 @@ struct Font::Data {
 Font::Font(std::string file, int faceIndex, std::string package)
     : file_(std::move(file)), package_(std::move(package)) {
     auto data = std::make_unique<Data>();
-    std::ifstream in(file_, std::ios::binary);
-    data->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in one go: the text font's collection is about 20 MB, and reading it a character at a
+    // time was most of the first scene's load.
+    std::ifstream in(file_, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0) {
+        data->bytes.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(data->bytes.data()), size)) {
+            data->bytes.clear();
+        }
+    }
     const int offset = data->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(data->bytes.data(), faceIndex);
     if (offset < 0 || stbtt_InitFont(&data->info, data->bytes.data(), offset) == 0) {
         Log::Warning("Fonts: cannot read '" + file_ + "' (install the Debian package " + package_ +
