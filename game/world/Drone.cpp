@@ -113,6 +113,12 @@ void Drone::PutAway() {
 }
 
 void Drone::StartDrone() {
+    // What the machine builds is the player's drone: one whose attempt began before the drone is
+    // kept owns it from here, as one who picked it up in the drone bay does, and can fly it on.
+    // It comes out parked, as an owned drone does, holding still until its first flight order.
+    PrefsData::PickDrone(true);
+    isPickedup = true;
+    isColliderObj = true;
     ShowObject(effectVfx, false);
     if (transform().childCount() > 0) {
         // The idle spin of the drone as it lies in the machine.

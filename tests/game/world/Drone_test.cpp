@@ -92,6 +92,18 @@ TEST_F(DroneFlightTest, ADroneNotYetOwnedNeverFlies) {
     EXPECT_NEAR(glm::length(At() - start), 0.0f, 1e-4f);
 }
 
+TEST_F(DroneFlightTest, TheDroneTheMachineBuildsIsOwnedAndFlies) {
+    Drone& built = Make(false, R"({ "name": "Pad", "transform": { "position": [3, 2, 0] } })");
+    built.posOnDrone = Ref<Transform>(&test.world().Find("Pad")->transform());
+    built.StartDrone();
+    test.Seconds(Drone::kStartSeconds + 0.1f);
+    EXPECT_NEAR(glm::length(At() - Vec3(3.0f, 2.0f, 0.0f)), 0.0f, 1e-3f) << "out on its pad";
+    EXPECT_TRUE(PrefsData::HasDrone());
+    built.SetUp(Vec3(3.0f, 2.0f, 5.0f));
+    test.Seconds(2.5f);
+    EXPECT_NEAR(At().z, 2.5f, 0.1f) << "it takes a flight order";
+}
+
 TEST_F(DroneFlightTest, ACallWorksTwentySecondsAndAContactRestartsTheCountAtTen) {
     Drone& called = Make(true, Box("Wall", "[0, 2, 3]", "[4, 4, 1]"));
     called.CallDroneFrontPlayer();
