@@ -65,8 +65,21 @@ void PlayerMovement::Rotate() {
 }
 
 void PlayerMovement::FixedUpdate() {
+    if (_lifting) {
+        HoldStill();
+        return;
+    }
     if (isMove) {
         MovePlayer();
+    }
+}
+
+void PlayerMovement::HoldStill() {
+    if (Rigidbody* rigidbody = body()) {
+        rigidbody->SetVelocity(Vec3(0.0f));
+    }
+    if (SoundControl* sound = SoundControl::instance.get()) {
+        sound->StopWalk();
     }
 }
 
@@ -125,9 +138,14 @@ void PlayerMovement::Jump() {
 }
 
 void PlayerMovement::JumpToPoint(Vec3 target, const EventList* onComplete) {
+    if (_lifting) {
+        return;
+    }
+    _lifting = true;
     if (drone_hand) {
         drone_hand->SetActive(true);
     }
+    HoldStill();
     if (Rigidbody* rigidbody = body()) {
         rigidbody->SetUseGravity(false);
     }
@@ -139,6 +157,8 @@ void PlayerMovement::JumpToPoint(Vec3 target, const EventList* onComplete) {
             if (!self) {
                 return;
             }
+            self->_lifting = false;
+            self->HoldStill();
             if (Rigidbody* rigidbody = self->body()) {
                 rigidbody->SetUseGravity(true);
             }

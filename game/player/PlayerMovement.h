@@ -52,8 +52,11 @@ class PlayerMovement : public Behaviour {
 
     void Jump();
     // Lifts the body along a jump arc to 2 units above `target` in 3 seconds, gravity off, the
-    // drone model in hand; then restores both and runs `onComplete` (which may be null).
+    // drone model in hand; then restores both and runs `onComplete` (which may be null). The body
+    // is carried, not walked: the stick, contacts and the speed it had do not push it off the arc,
+    // and it lands at rest. A lift asked for while one is under way is ignored.
     void JumpToPoint(Vec3 target, const EventList* onComplete);
+    bool lifting() const { return _lifting; }
     void MyInput();
     void SpeedControl() {}
 
@@ -63,12 +66,14 @@ class PlayerMovement : public Behaviour {
   private:
     void Rotate();
     void MovePlayer();
+    void HoldStill();
     static bool IsGround(const Collision& collision);
 
     float horizontalInput = 0.0f;
     float verticalInput = 0.0f;
     Vec3 moveDirection{0.0f};
     Ref<Rigidbody> rb;
+    bool _lifting = false;
 };
 
 }  // namespace tollip::game

@@ -245,20 +245,34 @@ TEST_F(PlayerTest, DroneLiftFliesWithoutGravityAndRestoresBeforeItsEvents) {
     Build();
     GameObject* hand = Movement().drone_hand.get();
     EventList landed;
+    int landings = 0;
     bool gravityAtLanding = false;
     bool handAtLanding = true;
+    Vec3 velocityAtLanding(1.0f);
     landed.AddListener([&] {
+        ++landings;
         gravityAtLanding = Rb().useGravity();
         handAtLanding = hand->activeSelf();
+        velocityAtLanding = Rb().velocity();
     });
+    // Lifted mid-jump, the stick held all the way: the drone carries the body all the same.
+    Rb().SetVelocity(Vec3(0.0f, 5.0f, 0.0f));
+    InputFeed::HoldJoystick(Vec2(1.0f, 1.0f));
     Movement().JumpToPoint(Vec3(5.0f, 3.0f, 0.0f), &landed);
     test.Seconds(1.5f);
     EXPECT_FALSE(Rb().useGravity());
     EXPECT_TRUE(hand->activeSelf());
-    test.Seconds(1.6f);
+    EXPECT_FALSE(sound->walk_source->isPlaying()) << "no footsteps in the air";
+    Movement().JumpToPoint(Vec3(-5.0f, 3.0f, 0.0f), &landed);  // a second hit on the way
+    test.Seconds(1.2f);
+    InputFeed::HoldJoystick(Vec2(0.0f));  // let go before landing, so the body stays where it lands
+    test.Seconds(0.4f);
+    EXPECT_EQ(landings, 1);
     EXPECT_TRUE(gravityAtLanding);
     EXPECT_FALSE(handAtLanding);
+    EXPECT_NEAR(glm::length(velocityAtLanding), 0.0f, 1e-4f) << "it lands at rest";
     EXPECT_NEAR(Body().transform().position().x, 5.0f, 0.1f);
+    EXPECT_NEAR(Body().transform().position().z, 0.0f, 0.1f);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 module here, and one line below places it after the one before."""
 
 from rooms import (battery_workshop, bird_nest, boss_room, cage_hall, cage_room, cat_alley, code_machine,
-                   conveyor_hall, corridor, dial_room, drone_bay, drone_factory, egg_boss_hall, end_lift, hall,
-                   high_gallery, lamp_hall, launch_bay, lift_shaft, memory_room, painting_room,
+                   conveyor_hall, corridor, dial_room, drone_bay, drone_factory, egg_boss_hall, end_lift, fly_gap,
+                   hall, high_gallery, lamp_hall, launch_bay, lift_shaft, memory_room, painting_room,
                    picture_boss_room, platform_shaft, power_room, shuttle, smelter, storage, sunken_floor,
                    switch_room, toy_gallery, train_yard, tv_room, water_room)
 
@@ -41,6 +41,6 @@ ROOMS = [
     sunken_floor.ROOM,
     cage_room.ROOM,
     launch_bay.ROOM,
-    # Mission 32, the fly gap, comes here once its room is built.
+    fly_gap.ROOM,
     conveyor_hall.ROOM,
 ]
