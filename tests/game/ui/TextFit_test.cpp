@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -79,13 +81,21 @@ std::string Translated(const std::string& candidate) {
     return text;
 }
 
-// The mission instructions the tutorial panel shows are the table's "m<id>_" terms.
+// The mission instructions the tutorial panel shows are the table's "m<id>_" terms, every one.
 std::vector<std::string> MissionInstructions() {
-    std::vector<std::string> terms;
-    for (const char* term :
-         {"m0_find_remote", "m0_go_on", "m1_find_card", "m1_go_on", "m2_take_drone", "m2_go_on"}) {
-        terms.push_back(std::string("@") + term);
-    }
+    static const std::vector<std::string> terms = [] {
+        std::vector<std::string> found;
+        std::ifstream table(testing::TestWorld::RepositoryContent() + "/localization.csv");
+        const std::regex missionTerm("^(m[0-9]+_[a-z0-9_]+),");
+        std::string line;
+        std::smatch match;
+        while (std::getline(table, line)) {
+            if (std::regex_search(line, match, missionTerm)) {
+                found.push_back("@" + match[1].str());
+            }
+        }
+        return found;
+    }();
     return terms;
 }
 
@@ -215,6 +225,32 @@ class TextFitTest : public ::testing::Test {
         }
     }
 
+    // Inside the tutorial panel the instruction, the count and the picture slot keep apart, so a
+    // long instruction's last line never runs under the count. The pictures share one slot.
+    void CheckTutorialPanel(const std::string& where) {
+        GameObject* panel = GameObject::Find("tutorialPanel");
+        if (panel == nullptr) {
+            faults_.push_back(where + ": no tutorialPanel");
+            return;
+        }
+        std::vector<std::pair<std::string, Rect>> placed;
+        for (Transform* child : panel->transform().children()) {
+            GameObject& element = child->gameObject();
+            const std::optional<Rect> rect = EventSystem::ScreenRectOf(element);
+            if (!rect) {
+                continue;
+            }
+            const bool picture = element.name().starts_with("Picture_");
+            for (const auto& [other, otherRect] : placed) {
+                if (!(picture && other.starts_with("Picture_")) && rect->Overlaps(otherRect)) {
+                    faults_.push_back(where + ": in the tutorial panel " + element.name() + " overlaps " +
+                                      other);
+                }
+            }
+            placed.emplace_back(element.name(), *rect);
+        }
+    }
+
     // The named object with everything under it shown; null, and a failure, when it is missing.
     static GameObject* ShowAll(const char* name) {
         GameObject* object = GameObject::Find(name);
@@ -275,6 +311,7 @@ TEST_F(TextFitTest, ThePlayViewWithEveryButtonNoticeAndPopup) {
     CheckTexts({hud, inGame}, [&](const std::string& where) {
         if (LocalizationManager::CurrentLanguage() == LocalizationManager::kDefaultLanguage) {
             CheckPlayViewOverlaps({hud, inGame}, where);
+            CheckTutorialPanel(where);
             checkedOverlaps = true;
         }
     });

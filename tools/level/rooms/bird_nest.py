@@ -56,7 +56,7 @@ def decor():
 ROOM = Room(
     "BirdNest", 21,
     [mission(21, [0, 1.5, 1.6], [9.6, 3, 2.8], ["@Decor_21/%s" % name for name, _ in EGGS],
-             [("m21_find_eggs", -1), ("m21_feed_bird", -1), ("m21_gold_card", -1), ("m21_go_on", -1)]),
+             [("m21_find_eggs", 5), ("m21_feed_bird", -1), ("m21_gold_card", 3), ("m21_go_on", -1)]),
      decor()],
     exit=[0, 0, 14], back_door="Decor_21/BackDoor_21", footprint=(-5, 5, 0, 14),
     comment="The bird nest (mission 21): five eggs fed to the bird show the gold card, which opens the way.")

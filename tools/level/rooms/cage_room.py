@@ -99,7 +99,7 @@ def wiring(refs):
 ROOM = Room(
     "CageRoom", 30,
     [mission(30, [0, 1.5, 1.6], [9.6, 3, 2.8], ["@Decor_30/%s" % name for name, _ in EGGS],
-             [("m30_find_eggs", -1), ("m30_fill_box", -1), ("m30_shut_cage", -1), ("m30_pay_gate", -1),
+             [("m30_find_eggs", 5), ("m30_fill_box", -1), ("m30_shut_cage", -1), ("m30_pay_gate", -1),
               ("m30_go_on", -1)]),
      decor()],
     exit=[0, 0, 14], back_door="Decor_30/BackDoor_30", footprint=(-5, 5, 0, 14), wiring=wiring,

@@ -122,7 +122,7 @@ def decor():
 
 ROOM = Room(
     "EndLift", 28,
-    [mission(28, [0, 1.5, 1.8], [7.6, 3, 3.2], ["@Decor_28/OrangeCard"], [("m28_find_card", -1), ("m28_ride_down", -1)],
+    [mission(28, [0, 1.5, 1.8], [7.6, 3, 3.2], ["@Decor_28/OrangeCard"], [("m28_find_card", 4), ("m28_ride_down", -1)],
              on_complete=[open_door("@Decor_28/Door_28")]),
      decor()],
     exit=[0, BOTTOM, LANDING_END], back_door="Decor_28/BackDoor_28", footprint=(-4, 4, 0, LANDING_END),

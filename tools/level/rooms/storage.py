@@ -90,7 +90,7 @@ def decor():
 ROOM = Room(
     "Storage", 16,
     [mission(16, [0, 1.5, 2], [9.6, 3, 3.6], ["@Decor_16/Hammer_16"],
-             [("m16_take_hammer", -1), ("m16_smash", -1)],
+             [("m16_take_hammer", 6), ("m16_smash", -1)],
              on_complete=[call("@Mission_16:Mission", "NextTutorial")]),
      decor()],
     exit=[0, 0, 14], back_door="Decor_16/BackDoor_16", footprint=(-5, 5, 0, 14),
