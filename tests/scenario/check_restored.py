@@ -8,7 +8,7 @@ settings. Key cards, batteries, eggs and every other thing a room hands out star
 script must set cur_mission to its id before it starts the game, expect the log line of entering that
 mission, set only keys the store declares (game/core/PrefsData.h, game/ui/Setting.h) with values a
 real store could hold at that mission, own what such a player owns, and then play through the real
-controls only (no teleport, no call). Every mission the level holds (content/prefabs/Level.json) needs
+controls only (no teleport, no call, no pref set once the game has started). Every mission the level holds (content/prefabs/Level.json) needs
 a row, and a row for a mission the level does not hold is refused.
 
     check_restored.py [REPOSITORY]
@@ -197,6 +197,8 @@ def check_script(path: Path, mission: int, keys: StoreKeys, drone_after: int) ->
                                   f"set it before starting")
             if "cur_mission" not in stored:
                 errors.append(f"{where}: starts without setting cur_mission to {mission}")
+        elif words[:2] == ["set", "pref"] and started:
+            errors.append(f"{where}: sets a pref during the attempt; what it holds comes from playing")
         elif words[:2] == ["set", "pref"] and len(words) == 4:
             key, value = words[2], words[3]
             if not keys.holds(key):
