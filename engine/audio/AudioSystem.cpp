@@ -9,7 +9,7 @@ namespace tollip {
 
 void AudioSystem::OnRender() {
     AudioMixer& mixer = AudioMixer::instance();
-    mixer.SetPaused(world().applicationPaused());
+    mixer.SetPaused(world().applicationPaused() || world().gameHeld());
     if (AudioOutput::usingNullDevice()) {
         mixer.Advance(Time::unscaledDeltaTime());
     }

@@ -61,7 +61,7 @@ void World::Step(float unscaledDeltaSeconds) {
     time.frameCount += 1;
     time.unscaledDeltaTime = unscaled;
     time.unscaledTime += unscaled;
-    time.deltaTime = std::min(unscaled, time.maximumDeltaTime) * time.timeScale;
+    time.deltaTime = held_ ? 0.0f : std::min(unscaled, time.maximumDeltaTime) * time.timeScale;
     time.time += time.deltaTime;
 
     // 1. Fixed steps catch up with scaled time.

@@ -91,6 +91,11 @@ class World {
     // --- application ---------------------------------------------------------------------
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return paused_; }
+    // While the game is held (a full-screen ad covers it), frames and the unscaled clock go on,
+    // so what covers the game keeps counting, but game time stands still: deltaTime is 0, no
+    // fixed step runs, waits in game seconds wait on and the game's sound is paused.
+    void SetGameHeld(bool held) { held_ = held; }
+    bool gameHeld() const { return held_; }
     void Quit();
     bool quitRequested() const { return quitRequested_; }
 
@@ -201,6 +206,7 @@ class World {
     int constructionDepth_ = 0;
     uint64_t nextInstanceId_ = 1;
     bool paused_ = false;
+    bool held_ = false;
     bool quitRequested_ = false;
     World* previous_ = nullptr;
 };

@@ -3,7 +3,26 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
 namespace tollip::sdk {
+namespace {
+
+// On a phone a full-screen ad covers the app and the game stands still until it closes; the
+// fingers on the screen are taken off the game as the ad comes up.
+void HoldGame(bool held) {
+    World* world = World::currentOrNull();
+    if (world == nullptr) {
+        return;
+    }
+    if (held) {
+        InputFeed::ReleaseAll();
+    }
+    world->SetGameHeld(held);
+}
+
+}  // namespace
 
 const char* AdFormatName(AdFormat format) {
     switch (format) {
@@ -38,6 +57,7 @@ bool AdScreen::Begin(AdFormat format, double now, std::function<void(bool)> onEn
     secondsLeft_ = DurationOf(format);
     endsAt_ = now + secondsLeft_;
     onEnd_ = std::move(onEnd);
+    HoldGame(true);
     if (overlay_ != nullptr) {
         overlay_->Begin(format, secondsLeft_);
     }
@@ -66,6 +86,7 @@ void AdScreen::Close() {
 void AdScreen::End(bool closedEarly) {
     showing_ = false;
     secondsLeft_ = 0.0;
+    HoldGame(false);
     if (overlay_ != nullptr) {
         overlay_->End();
     }

@@ -1,8 +1,9 @@
 #pragma once
 // AdScreen: the one full-screen ad on screen at a time, shared by the simulated networks. An ad
 // runs for a fixed number of real seconds and then closes by itself; the close button ends it
-// early. Drawing is left to an AdOverlay that the game installs (its ads panel); without one the
-// ad simply runs on time, unseen.
+// early. While it shows, the current world's game is held (World::SetGameHeld: game time stands
+// still) and the fingers, keys and stick held as it came up are let go. Drawing is left to an AdOverlay that
+// the game installs (its ads panel); without one the ad simply runs on time, unseen.
 
 #include <functional>
 

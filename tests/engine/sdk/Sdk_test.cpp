@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/sdk/Sdks.h"
 #include "tests/support/TestWorld.h"
@@ -115,6 +117,41 @@ TEST_F(SimulatedNetwork, ARewardedVideoPaysWhenWatchedAndNotWhenClosedEarly) {
     mediation_->ShowRewardedVideo();
     world_.Seconds(static_cast<float>(AdScreen::DurationOf(AdFormat::kRewardedVideo)) + 0.1f);
     EXPECT_TRUE(Saw("rewarded"));
+}
+
+// A full-screen ad covers the game as on a phone: game time stands still while the ad's own
+// clock counts, the stick held as it came up is let go, and the game runs on once it closes,
+// whether by itself or by its close button.
+TEST_F(SimulatedNetwork, AFullScreenAdHoldsTheGameUntilItCloses) {
+    for (const bool closedByButton : {false, true}) {
+        SCOPED_TRACE(closedByButton ? "closed by its button" : "closed by itself");
+        mediation_->LoadInterstitial();
+        world_.Seconds(1.0f);
+        ASSERT_TRUE(mediation_->IsInterstitialReady());
+        InputFeed::HoldJoystick(Vec2(0.0f, 1.0f));
+        world_.Frames(1);
+        mediation_->ShowInterstitial();
+        EXPECT_EQ(Input::movementAxis(), Vec2(0.0f)) << "the finger is off the stick";
+        const float gameTime = Time::time();
+        const float fixedTime = Time::fixedTime();
+        world_.Seconds(1.0f);
+        EXPECT_TRUE(world_.world().gameHeld());
+        EXPECT_EQ(Time::time(), gameTime);
+        EXPECT_EQ(Time::fixedTime(), fixedTime);
+        EXPECT_EQ(Time::deltaTime(), 0.0f);
+        if (closedByButton) {
+            system_->adScreen().Close();
+        }
+        for (int frame = 0; frame < 600 && system_->adScreen().showing(); ++frame) {
+            world_.Frames(1);
+        }
+        EXPECT_FALSE(system_->adScreen().showing());
+        EXPECT_EQ(Time::time(), gameTime);
+        world_.Seconds(0.5f);
+        EXPECT_FALSE(world_.world().gameHeld());
+        EXPECT_NEAR(Time::time(), gameTime + 0.5f, 0.02f);
+        world_.Seconds(30.0f);  // past the interval between interstitials
+    }
 }
 
 TEST_F(SimulatedNetwork, ProfilesDecideFillAndFailure) {

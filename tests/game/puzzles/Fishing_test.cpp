@@ -47,13 +47,18 @@ class FishingTest : public ::testing::Test {
     }
     void TearDown() override { PlayerPrefs::UseInMemory(); }
 
+    // The panel, and the player closes the interstitial its opening asks for (the game stands
+    // still while one shows).
     void Open() {
         panel->SetActive(true);
+        sdk::SdkSystem::Current().adScreen().Close();
         test.Frames(1);
     }
-    // The catch button, then a frame for the marker to settle.
+    // The catch button, then a frame for the marker to settle; the last catch's interstitial is
+    // closed at once.
     void Press() {
         fishing->OctopusFishing();
+        sdk::SdkSystem::Current().adScreen().Close();
         test.Frames(1);
     }
     std::string TextOf(const std::string& path) const {

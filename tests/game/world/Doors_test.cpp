@@ -101,6 +101,7 @@ TEST_F(DoubleDoorsTest, OpeningPlaysItsClipHidesAfterItAndAsksForAnAdFromSavedMi
         EXPECT_EQ(opened, 1);
         EXPECT_EQ(Count("level 13 int at open_door"), 0);
         EXPECT_EQ(Count("level 14 int at open_door"), saved == 14 ? 1 : 0);
+        CloseAd();
         Seconds(0.9f);
         EXPECT_TRUE(door->gameObject().activeSelf());
         Seconds(0.2f);

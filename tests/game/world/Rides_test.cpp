@@ -122,6 +122,7 @@ TEST_F(RidesTest, SkippingTheFallsCutSceneAsksForOneInterstitialAndTheFallTakesF
     fall->Skip();
     EXPECT_FALSE(trailer->activeSelf());
     EXPECT_EQ(Count(ad), 1);
+    CloseAd();
     fall->Skip();  // nothing is playing any more
     EXPECT_EQ(Count(ad), 1);
     Seconds(4.9f);

@@ -96,6 +96,8 @@ class AdsWorldTest : public WorldTest {
         GameObject::Create("Ads")->AddComponent<AdsAdapter>();
         Seconds(8.0f);
     }
+    // The player closes the full-screen ad on screen, if any: while it shows the game stands still.
+    static void CloseAd() { sdk::SdkSystem::Current().adScreen().Close(); }
     // How many attribution events of this name were logged.
     static int Count(const std::string& name) {
         const std::vector<std::string> names = sdk::SdkSystem::Current().journal().Names("attribution");
