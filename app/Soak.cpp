@@ -22,10 +22,6 @@ constexpr int kHammerFrom = 17;
 constexpr int kDroneFrom = 22;
 constexpr int kChapterTwoFrom = 29;
 
-// What the game writes to the error log by design, as diagnostics: a chaser's catch, the boss
-// puzzle's last round, the lift and the bird's egg box.
-const std::vector<std::string> kGameDiagnostics = {"kill Player", "drop card", "check"};
-
 double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -62,10 +58,7 @@ std::string Hex(uint64_t value) {
 }  // namespace
 
 SoakRunner::SoakRunner(SoakOptions options)
-    : options_(std::move(options)),
-      monkey_(options_.seed, MonkeyKeys()),
-      log_(kGameDiagnostics),
-      wallStart_(WallSeconds()) {
+    : options_(std::move(options)), monkey_(options_.seed, MonkeyKeys()), wallStart_(WallSeconds()) {
     // Which rooms the run reached, for its summary.
     missionSink_ = Log::AddSink([this](const LogLine& line) {
         const std::string_view prefix = "in Mission_";

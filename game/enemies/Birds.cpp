@@ -104,14 +104,14 @@ void CageBird::Awake() {
 void CageBird::AddEgg() {
     ++_curEgg;
     if (_curEgg >= kMaxEgg) {
-        Log::Error("check", this);
+        Log::Info("check", this);
         _isFull = true;
     }
 }
 
 void CageBird::IsPickUp() {
     if (!_isFull) {
-        Log::Error("check", this);
+        Log::Info("check", this);
         return;
     }
     if (_curEgg > 0) {
@@ -124,11 +124,11 @@ void CageBird::IsPickUp() {
     }
     IntoCage();
     onComplete.Invoke();
-    Log::Error("check", this);
+    Log::Info("check", this);
 }
 
 void CageBird::IntoCage() {
-    Log::Error("sound walk", this);
+    Log::Info("sound walk", this);
     if (!bird) {
         return;
     }
@@ -147,7 +147,7 @@ void CageBird::CloseDoorCage() {
     if (animDoorCage && closeCage) {
         animDoorCage->Play(closeCage->name());
     }
-    Log::Error("sound close cage door", this);
+    Log::Info("sound close cage door", this);
     StartCoroutine(Close(closeCage ? closeCage->length() : 0.0f));
 }
 

@@ -51,7 +51,7 @@ void Boss::Update() {
 }
 
 void Boss::ChasePlayer() {
-    Log::Error("anim walk");
+    Log::Info("anim walk");
     if (SoundControl::instance) {
         SoundControl::instance->PlayLoop(SoundControl::instance->boss_chase, 1.0f);
     }
@@ -87,7 +87,7 @@ void Boss::Chase() {
 
 void Boss::Die() {
     _chase = false;
-    Log::Error("boss die");
+    Log::Info("boss die");
 }
 
 void Boss::OnCollisionEnter(const Collision& collision) {

@@ -61,7 +61,7 @@ void Enemy::OnCollisionEnter(const Collision& collision) {
     if (!EnteringBody(collision).CompareTag(Tags::Player)) {
         return;
     }
-    Log::Error("kill Player");
+    Log::Info("kill Player");
     if (PlayerController::instance) {
         PlayerController::instance->Die();
     }

@@ -178,7 +178,7 @@ void NormalBossPuzzle::CheckPuzzle() {
     }
     if (curQuantity == quantity) {
         ShowWord(txtRes, kBye, Color::White());
-        Log::Error("drop card");
+        Log::Info("drop card");
     }
     GoOn();
 }

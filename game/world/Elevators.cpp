@@ -199,7 +199,7 @@ void Elevator1::Update() {
 }
 
 void Elevator1::TouchButtonTop() {
-    Log::Error("check", this);
+    Log::Info("check", this);
 }
 
 void Elevator1::SetStateBtn(ButtonColor color, AudioClipRef SoundControl::*clip) {

@@ -36,6 +36,13 @@ class EnemiesTest : public WorldTest {
     }
     bool PlayerDead() const { return Controller().statePlayer == PlayerController::StatePlayer::Die; }
     bool LoopPlaying() const { return sound->loop_source->isPlaying(); }
+    // A catch, a chase and a boss's fall are the game going as it should: nothing in the log says
+    // otherwise (the soak fails on any error line).
+    void ExpectNoErrorLogged() const {
+        for (const LogLine& line : test.logLines()) {
+            EXPECT_NE(line.level, LogLevel::kError) << line.text;
+        }
+    }
 
     static GameObject* Tagged(const std::string& name, const std::string& tag) {
         GameObject* object = WorldTest::Tagged(tag);
@@ -116,6 +123,7 @@ TEST_F(EnemiesTest, TheCreatureKillsOnEveryTouchAndWalksItsRouteOutOfTheRoom) {
     GameObject* crate = Tagged("Crate", "Untagged");
     enemy->OnCollisionEnter(ContactWith(*crate));
     EXPECT_EQ(kills, 2) << "other bodies are ignored";
+    ExpectNoErrorLogged();
 
     enemy->Escape();
     test.Seconds(2.5f);
@@ -185,6 +193,7 @@ TEST_F(EnemiesTest, ABossOnTheTrapKeepsItsFlagButFallsBreaksGlassOnTheWayAndDies
     EXPECT_FALSE(boss->chasing());
     EXPECT_TRUE(test.HasLog("boss die"));
     EXPECT_FALSE(PlayerDead());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(EnemiesTest, ATrapDoorGivesWayUnderABossOnly) {
