@@ -175,6 +175,19 @@ ScriptRunner::~ScriptRunner() {
     Log::RemoveSink(sinkId_);
 }
 
+namespace {
+
+// The frames a touch fed by a script takes to be seen whole: its press lands in the first, its
+// release in the second (a finger cannot go down and up in one frame).
+constexpr int kTouchFrames = 2;
+
+bool FeedsTouches(CommandKind kind) {
+    return kind == CommandKind::kTap || kind == CommandKind::kDown || kind == CommandKind::kUp ||
+           kind == CommandKind::kTouch;
+}
+
+}  // namespace
+
 bool ScriptRunner::idle() const {
     return !drag_ && !walk_ && framesLeft_ <= 0 && Time::unscaledTime() >= waitUntil_;
 }
@@ -210,6 +223,9 @@ void ScriptRunner::BeforeFrame() {
     if (failed_ || quit_) {
         return;
     }
+    if (inputFramesLeft_ > 0) {
+        --inputFramesLeft_;
+    }
     if (drag_ && AdvanceDrag()) {
         return;
     }
@@ -237,6 +253,9 @@ void ScriptRunner::BeforeFrame() {
         if (!Execute(command, seen)) {
             Fail(command, seen);
             return;
+        }
+        if (FeedsTouches(command.kind)) {
+            inputFramesLeft_ = kTouchFrames;
         }
         if (quit_) {
             return;

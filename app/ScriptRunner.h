@@ -27,7 +27,10 @@ class ScriptRunner {
     // Before each frame of the current world.
     void BeforeFrame();
 
-    bool finished() const { return failed_ || (next_ >= commands_.size() && idle()); }
+    // Past the last line, once its frames have run, including the two a tap on it needs.
+    bool finished() const {
+        return failed_ || (next_ >= commands_.size() && idle() && inputFramesLeft_ <= 0);
+    }
     bool failed() const { return failed_; }
     // The script ended with quit.
     bool quitRequested() const { return quit_; }
@@ -63,6 +66,9 @@ class ScriptRunner {
     size_t next_ = 0;
     double waitUntil_ = -1.0;
     int framesLeft_ = 0;
+    // Frames still to run before touches fed by a command have landed: a press is seen in the
+    // next frame, its release (a tap's click) in the one after.
+    int inputFramesLeft_ = 0;
     bool failed_ = false;
     bool quit_ = false;
     std::string failure_;

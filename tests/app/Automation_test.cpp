@@ -71,6 +71,24 @@ expect pref note "two words"
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// A tap presses in the next frame and clicks in the one after; the run does not end before a tap
+// on its last line has clicked.
+TEST_F(AutomationTest, ATapIsSeenTwoFramesOnEvenOnTheLastLine) {
+    const std::string dataDir = (directory_ / "data").string();
+    const RunResult first = RunDemoScript(R"(frames 5
+tap demoButton
+frames 1
+expect text demoLabel "Taps: 0"
+frames 1
+expect text demoLabel "Taps: 1"
+tap demoButton
+)",
+                                          "--data-dir " + dataDir);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const RunResult second = RunDemoScript("expect pref demo_taps 2\n", "--data-dir " + dataDir);
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+}
+
 TEST_F(AutomationTest, AFailedExpectationExitsOneNamingItsLineAndWhatItSaw) {
     const RunResult run = RunDemoScript(
         "frames 5\ntap demoButton\nframes 2\n\nexpect pref demo_taps 3\nexpect pref demo_taps 1\n");
