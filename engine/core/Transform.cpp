@@ -34,7 +34,11 @@ void Transform::SetRotation(const Quat& rotation) {
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
+    if ((cached_ & kCachedScale) == 0) {
+        cachedScale_ = parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
+        cached_ |= kCachedScale;
+    }
+    return cachedScale_;
 }
 
 void Transform::SetLocalPosition(const Vec3& position) {
@@ -138,6 +142,7 @@ void Transform::DetachFromParent() {
         [[maybe_unused]] const size_t erased = std::erase(scene->roots_, &gameObject());
         assert(erased <= 1);
     }
+    gameObject().world().NoteStructureChange();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -158,6 +163,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else if (scene != nullptr) {
         scene->roots_.push_back(&object);
     }
+    object.world().NoteStructureChange();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -201,6 +207,7 @@ void Transform::SetSiblingIndex(int index) {
         index = std::clamp(index, 0, static_cast<int>(roots.size()));
         roots.insert(roots.begin() + index, &gameObject());
     }
+    gameObject().world().NoteStructureChange();
 }
 
 void Transform::SetAsLastSibling() {

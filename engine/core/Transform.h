@@ -90,10 +90,16 @@ class Transform final : public Component {
     // The world-space answers as last worked out, kept until this transform or an ancestor moves
     // (MarkChanged): most of a level stands still, and renderers, colliders and the game ask for
     // them every frame. Each is worked out exactly as without the cache, so it is the same value.
-    enum CachedBits : uint8_t { kCachedPosition = 1, kCachedRotation = 2, kCachedMatrix = 4 };
+    enum CachedBits : uint8_t {
+        kCachedPosition = 1,
+        kCachedRotation = 2,
+        kCachedScale = 4,
+        kCachedMatrix = 8
+    };
     mutable uint8_t cached_ = 0;
     mutable Vec3 cachedPosition_{0.0f};
     mutable Quat cachedRotation_ = kIdentityRotation;
+    mutable Vec3 cachedScale_{1.0f};
     mutable Mat4 cachedMatrix_{1.0f};
 };
 

@@ -225,6 +225,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent, Scene* scen
         raw->scene_ = scene != nullptr ? scene : &activeScene();
         raw->scene_->roots_.push_back(raw);
     }
+    NoteStructureChange();
     RefreshActivation(*raw);
     return raw;
 }
@@ -265,6 +266,7 @@ void World::OnParentChanged(GameObject& object) {
 
 void World::Activate(GameObject& object) {
     object.activeInHierarchy_ = true;
+    NoteStructureChange();
     // Copies: a hook may add components or children, which then activate on their own.
     std::vector<Behaviour*> behaviours;
     for (const auto& component : object.components_) {
@@ -300,6 +302,7 @@ void World::Activate(GameObject& object) {
 
 void World::Deactivate(GameObject& object) {
     object.activeInHierarchy_ = false;
+    NoteStructureChange();
     std::vector<Behaviour*> behaviours;
     for (const auto& component : object.components_) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
@@ -353,6 +356,7 @@ void World::DisableBehaviour(Behaviour& behaviour) {
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour& behaviour) {
+    NoteStructureChange();
     if (!behaviour.gameObject().activeInHierarchy_) {
         return;
     }
@@ -364,6 +368,7 @@ void World::OnBehaviourEnabledChanged(Behaviour& behaviour) {
 }
 
 void World::OnComponentAdded(GameObject& object, Component& component) {
+    NoteStructureChange();
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (behaviour == nullptr || !object.activeInHierarchy_) {
         return;
@@ -387,6 +392,7 @@ void World::EndConstruction(const std::vector<GameObject*>& roots) {
     for (const auto& object : objects_) {
         object->asleep_ = false;
     }
+    NoteStructureChange();
     for (GameObject* root : roots) {
         if (root != nullptr && root->IsAlive()) {
             RefreshActivation(*root);
@@ -521,6 +527,7 @@ void World::DestroyComponentNow(Component& component) {
         std::unique_ptr<Component> doomed = std::move(*it);
         list.erase(it);
     }
+    NoteStructureChange();
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -562,6 +569,7 @@ void World::DestroyNow(GameObject& object) {
         }
         member->MarkDead();
     }
+    NoteStructureChange();
     deadObjects_ += hierarchy.size();
 }
 

@@ -58,6 +58,13 @@ class World {
     void BeginConstruction();
     void EndConstruction(const std::vector<GameObject*>& roots);
 
+    // Bumped whenever what a walk of the hierarchy finds may change: an object made, destroyed,
+    // switched on or off, moved to another parent or place among its siblings, a component added
+    // or destroyed, a behaviour enabled or disabled. Lets a system keep what it gathered from a
+    // walk while the count stays the same.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void NoteStructureChange() { ++structureVersion_; }
+
     // Every live object, in creation order; inactive ones included.
     std::vector<GameObject*> AllObjects() const;
     // By name, or by path from a scene root. Active objects only unless asked.
@@ -203,6 +210,7 @@ class World {
     std::vector<std::unique_ptr<WorldSystem>> systems_;
 
     size_t deadObjects_ = 0;  // destroyed, not yet freed
+    uint64_t structureVersion_ = 0;
     int constructionDepth_ = 0;
     uint64_t nextInstanceId_ = 1;
     bool paused_ = false;

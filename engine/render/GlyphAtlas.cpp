@@ -1,5 +1,6 @@
 #include "engine/render/GlyphAtlas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <stb_truetype.h>
@@ -19,11 +20,13 @@ GlyphAtlas& GlyphAtlas::Bold() {
 }
 
 GlyphAtlas& GlyphAtlas::Icons() {
-    static GlyphAtlas atlas(ui_fonts::Icons());
+    // Icons are drawn up to a few hundred pixels: one screen's take more than 1024 × 1024.
+    static GlyphAtlas atlas(ui_fonts::Icons(), 1024, 2048);
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas(const Font& font, int size) : font_(font), size_(size) {
+GlyphAtlas::GlyphAtlas(const Font& font, int size, int largest)
+    : font_(font), size_(size), largest_(std::max(size, largest)) {
     Bitmap blank{size, size, std::vector<uint8_t>(static_cast<size_t>(size) * size * 4, 0)};
     texture_ = std::make_shared<Texture>("glyph atlas", std::move(blank));
 }
@@ -52,12 +55,12 @@ std::optional<GlyphQuad> GlyphAtlas::Glyph(char32_t codepoint, float pixelSize) 
     stbtt_GetCodepointBitmapBox(info, static_cast<int>(codepoint), scale, scale, &x0, &y0, &x1, &y1);
     const int width = x1 - x0;
     const int height = y1 - y0;
-    if (width <= 0 || height <= 0 || width + 2 > kMaxSize || height + 2 > kMaxSize) {
+    if (width <= 0 || height <= 0 || width + 2 > largest_ || height + 2 > largest_) {
         glyphs_[key] = std::nullopt;
         return std::nullopt;
     }
     // Rows are laid out across the atlas's width; a wider glyph than fits grows it first.
-    while ((width + 2 > size_ || height + 2 > size_) && size_ < kMaxSize) {
+    while ((width + 2 > size_ || height + 2 > size_) && size_ < largest_) {
         Grow();
     }
     if (penX_ + width + 1 > size_) {
@@ -65,7 +68,7 @@ std::optional<GlyphQuad> GlyphAtlas::Glyph(char32_t codepoint, float pixelSize) 
         penY_ += rowHeight_ + 1;
         rowHeight_ = 0;
     }
-    while (penY_ + height + 1 > size_ && size_ < kMaxSize) {
+    while (penY_ + height + 1 > size_ && size_ < largest_) {
         Grow();
     }
     if (penY_ + height + 1 > size_) {

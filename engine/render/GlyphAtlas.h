@@ -1,9 +1,9 @@
 #pragma once
 // GlyphAtlas: rasterised glyphs of one of the UI's fonts (UiFonts.h), packed into one texture on
 // demand. A glyph is rasterised the first time a size of it is drawn. When the atlas is full it
-// doubles, keeping what it holds, up to kMaxSize; only a full atlas of that size starts over. (A
-// screen whose glyphs did not fit would otherwise start over in every frame, drawing the first
-// glyphs of the frame with the pixels of the last ones.)
+// doubles, keeping what it holds, up to its largest size; only a full atlas of that size starts
+// over. (The icons of one screen, a few hundred pixels each, can fill a small atlas: it would
+// start over in every frame, drawing the frame's first icons with the pixels of the last ones.)
 
 #include <cstdint>
 #include <optional>
@@ -31,8 +31,8 @@ class GlyphAtlas {
     static GlyphAtlas& Bold();
     // The icon font's.
     static GlyphAtlas& Icons();
-    static constexpr int kMaxSize = 2048;
-    explicit GlyphAtlas(const Font& font, int size = 1024);
+    // `size` is the atlas's first width and height, `largest` the size it may grow to.
+    explicit GlyphAtlas(const Font& font, int size = 1024, int largest = 1024);
     ~GlyphAtlas();
 
     // Empty for a blank glyph (a space) or when the font cannot draw it.
@@ -56,6 +56,7 @@ class GlyphAtlas {
     const Font& font_;
     TextureRef texture_;
     int size_ = 1024;
+    int largest_ = 1024;
     int penX_ = 1;
     int penY_ = 1;
     int rowHeight_ = 0;

@@ -138,6 +138,18 @@ void EventSystem::RebuildIfDirty() {
         return;
     }
     layoutDirty_ = false;
+    std::vector<CanvasSorting> sorting;
+    sorting.reserve(canvases_.size());
+    for (const Canvas* canvas : canvases_) {
+        sorting.push_back({canvas, canvas->sortingOrder, canvas->overrideSorting});
+    }
+    const uint64_t structure = world().structureVersion();
+    if (built_ && structure == builtStructure_ && sorting == builtSorting_) {
+        return;
+    }
+    built_ = true;
+    builtStructure_ = structure;
+    builtSorting_ = std::move(sorting);
     nodes_.clear();
     std::vector<Canvas*> ordered;
     for (Canvas* canvas : canvases_) {

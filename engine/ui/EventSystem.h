@@ -113,6 +113,17 @@ class EventSystem final : public WorldSystem {
     std::vector<Placed> placed_;     // parallel to nodes_, refreshed by Layout
     std::map<int, PointerState> pointers_;
     bool layoutDirty_ = true;
+    // What the nodes were last built from: the world's structure and each canvas's sorting. The
+    // same again builds the same nodes, so the walk is skipped (it was a fifth of a frame).
+    struct CanvasSorting {
+        const Canvas* canvas = nullptr;
+        int sortingOrder = 0;
+        bool overrideSorting = false;
+        bool operator==(const CanvasSorting&) const = default;
+    };
+    bool built_ = false;
+    uint64_t builtStructure_ = 0;
+    std::vector<CanvasSorting> builtSorting_;
 };
 
 }  // namespace tollip

@@ -40,7 +40,7 @@ TEST(GlyphAtlas, GlyphsThatOverflowItsFirstSizeKeepTheirPixelsFrameAfterFrame) {
     const std::u32string text = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GlyphAtlas atlas(ui_fonts::Text(), c.firstSize);
+        GlyphAtlas atlas(ui_fonts::Text(), c.firstSize, 1024);
         std::vector<std::vector<uint8_t>> drawn;
         for (const char32_t codepoint : text) {
             const std::optional<GlyphQuad> quad = atlas.Glyph(codepoint, c.pixelSize);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,70 @@ TEST_F(PointerTest, ANestedCanvasThatOverridesSortingCoversAHigherCanvasInsideIt
     popup->SetActive(false);
     ui.Tap({600, 600});
     EXPECT_EQ(topClicks, 2);
+}
+
+// The UI keeps the list of elements it walked while nothing in the hierarchy changes; each kind of
+// change between two frames must still reach the next hit test. Two images overlap at a point, the
+// later one on top; a change in the frame after a hit test moves what the point hits.
+TEST(UiHitTestAfterAChange, EveryKindOfChangeBetweenFramesIsSeen) {
+    struct Case {
+        std::string name;
+        std::string hitAfter;
+        std::function<void(testing::UiFixture&, GameObject& below, GameObject& above)> change;
+    };
+    const std::vector<Case> cases = {
+        {"the top one switched off", "below",
+         [](auto&, auto&, GameObject& above) { above.SetActive(false); }},
+        {"its image disabled", "below",
+         [](auto&, auto&, GameObject& above) { above.GetComponent<Image>()->SetEnabled(false); }},
+        {"its image destroyed", "below",
+         [](auto&, auto&, GameObject& above) { Object::Destroy(above.GetComponent<Image>()); }},
+        {"the top one destroyed", "below", [](auto&, auto&, GameObject& above) { Object::Destroy(&above); }},
+        {"moved under its sibling", "below",
+         [](auto&, auto&, GameObject& above) { above.transform().SetAsFirstSibling(); }},
+        {"moved into a switched-off parent", "below",
+         [](testing::UiFixture& ui, auto&, GameObject& above) {
+             GameObject* closed = GameObject::Create("closed", &ui.canvas->transform());
+             closed->SetActive(false);
+             above.transform().SetParent(&closed->transform(), false);
+         }},
+        {"a new image laid over both", "new",
+         [](testing::UiFixture& ui, auto&, auto&) {
+             ui.AddImage("new", nullptr, {0, 0}, {300, 300}, {100, 100});
+         }},
+        {"an image added to one without", "plain",
+         [](testing::UiFixture& ui, auto&, auto&) {
+             GameObject* plain = GameObject::Create("plain", &ui.canvas->transform());
+             auto* rect = plain->AddComponent<RectTransform>();
+             rect->anchorMin = rect->anchorMax = {0, 0};
+             rect->anchoredPosition = {300, 300};
+             rect->sizeDelta = {100, 100};
+             plain->AddComponent<Image>();
+         }},
+        {"a canvas on top sorted below", "above",
+         [](testing::UiFixture& ui, auto&, auto&) {
+             GameObject* other = GameObject::Create("Other");
+             other->AddComponent<Canvas>()->sortingOrder = 5;
+             ui.AddImage("cover", other, {0, 0}, {300, 300}, {100, 100});
+             ui.test.Frames(1);
+             other->GetComponent<Canvas>()->sortingOrder = -5;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::UiFixture ui(1080, 1920, {1080, 1920});
+        GameObject* below = ui.AddImage("below", nullptr, {0, 0}, {300, 300}, {100, 100});
+        GameObject* above = ui.AddImage("above", nullptr, {0, 0}, {300, 300}, {100, 100});
+        ui.test.Frames(1);
+        const GameObject* before = ui.events().Raycast({300, 300});
+        ASSERT_NE(before, nullptr);
+        EXPECT_EQ(before->name(), "above");
+        c.change(ui, *below, *above);
+        ui.test.Frames(1);
+        const GameObject* after = ui.events().Raycast({300, 300});
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->name(), c.hitAfter);
+    }
 }
 
 TEST_F(PointerTest, ANonInteractableButtonBlocksButDoesNotClick) {
