@@ -13,8 +13,9 @@ RISE = 1.0  # the far platform over the near one
 PAD_NEAR = [0, 0, 7.3]
 PAD_FAR = [0, RISE, 19.0]
 PAD_SIZE = [3.0, 2.6]  # across, along
-BUTTON = [1.2, 5.9, 13.0]  # the cap of the fly button, hanging from the ceiling
 BUTTON_SCALE = 1.4
+CAP_DROP = 0.97 * BUTTON_SCALE  # from the ceiling to the cap of the kit's big button hung upside down
+BUTTON = [1.2, HEIGHT - CAP_DROP, 13.0]  # the cap, where the crosshair aims and the drone flies
 
 
 def raised(parts, dy):
@@ -62,14 +63,13 @@ def fly_button():
     """The kit's big mushroom button hung upside down from the ceiling on its post, a blue glow
     under it. Tagged like the ceiling buttons, so the drone that hits it is put away at once: the
     player's own drone in the hand does the lifting."""
-    post = HEIGHT - BUTTON[1]  # from the cap up to the ceiling
     return {"name": "FlyButton_32", "tag": "ButtonTop", "transform": {"position": BUTTON},
-            "components": [{"type": "BoxCollider", "size": [0.7, 0.6, 0.7], "center": [0, 0.1, 0]},
+            "components": [{"type": "BoxCollider", "size": [0.7, 0.6, 0.7]},
                            {"type": "ButtonFly", "p1": "@Decor_32/FlyZoneNear_32:TriggerButtonFly",
                             "p2": "@Decor_32/FlyZoneFar_32:TriggerButtonFly",
                             "onComplete": [call("@Mission_32:Mission", "SetProcessMission")]}],
             "children": [{"prefab": "prefabs/kit/ButtonBig.json", "name": "Model",
-                          "transform": {"position": [0, post, 0], "rotation": [180, 0, 0],
+                          "transform": {"position": [0, CAP_DROP, 0], "rotation": [180, 0, 0],
                                         "scale": [BUTTON_SCALE] * 3}},
                          {"name": "Glow", "transform": {"position": [0, -0.6, 0]},
                           "components": [{"type": "Light", "lightType": "Point", "color": "#5AB4FF",
