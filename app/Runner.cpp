@@ -205,19 +205,22 @@ struct WindowedRun {
         if (events.closeRequested) {
             Application::Quit();
         }
-        if ((events.focusLost || events.minimized) && !background) {
+        const bool scripted =
+            (setup.script && !setup.script->finished()) || (setup.soak && !setup.soak->finished());
+        // A script or the soak is the run's input: another window taking the focus neither lifts
+        // its held stick nor stops its game, or the run would differ from the headless one.
+        const bool followsFocus = !scripted;
+        if (followsFocus && (events.focusLost || events.minimized) && !background) {
             background = true;
             InputFeed::ReleaseAll();
             Application::Pause();
-        } else if ((events.focusGained || events.restored) && background) {
+        } else if (followsFocus && (events.focusGained || events.restored) && background) {
             background = false;
             Application::Resume();
         }
         if (events.resized) {
             Screen::SetResolution(window->drawableWidth(), window->drawableHeight());
         }
-        const bool scripted =
-            (setup.script && !setup.script->finished()) || (setup.soak && !setup.soak->finished());
         if (setup.soak) {
             setup.soak->BeforeFrame();
         }

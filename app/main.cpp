@@ -223,9 +223,13 @@ int main(int argc, char** argv) {
         // A soak is replayed from its seed: the game's clock must not depend on when it runs.
         Device::OverrideClock({.year = 2024, .month = 3, .day = 10, .hour = 9});
     }
+    // A game played by hand in a window differs each time; a script keeps the seed it has
+    // headless, so that it plays the same in a window.
     const bool windowed = !options.headless && host::DisplayPresent();
+    const bool playedByHand = windowed && !setup.script;
     const uint64_t fallbackSeed =
-        windowed ? static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) : 1u;
+        playedByHand ? static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())
+                     : 1u;
     const uint64_t seed = options.seed.value_or(options.soakSeed.value_or(fallbackSeed));
     Random::InitState(seed);
 
