@@ -1,15 +1,42 @@
 #include "game/world/Lamps.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "engine/meta/TypeRegistry.h"
 #include "game/core/ButtonState.h"
 #include "game/world/Buttons.h"
 
 namespace tollip::game {
+namespace {
+
+// The glow each material was made with, as the first lamp to wake found it.
+struct MadeGlow {
+    std::weak_ptr<Material> material;
+    Color emission;
+};
+
+void GiveBackMadeGlow(const MaterialRef& material) {
+    static std::vector<MadeGlow> made;
+    std::erase_if(made, [](const MadeGlow& entry) { return entry.material.expired(); });
+    for (const MadeGlow& entry : made) {
+        if (entry.material.lock() == material) {
+            material->SetColor(material_property::kEmissionColor, entry.emission);
+            return;
+        }
+    }
+    made.push_back({material, material->emissionColor()});
+}
+
+}  // namespace
 
 void Lamp::Awake() {
     if (lights) {
         lights->SetActive(false);
+    }
+    if (on) {
+        GiveBackMadeGlow(on);
     }
 }
 

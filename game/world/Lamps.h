@@ -27,6 +27,9 @@ class Lamp : public Behaviour {
     Ref<GameObject> lights;  // the lamp's light sources, hidden until it lights; required
     MaterialRef on;          // the glowing material; it stays bright once a lamp has lit it
 
+    // Hides the lights and gives the glowing material back the glow it was made with: it is
+    // shared by the row and outlives the level, so a row lit before a death would otherwise
+    // glow, unlit, in the next attempt.
     void Awake() override;
 
     void LightOn();

@@ -13,6 +13,7 @@ namespace {
 
 using testing::WorldTest;
 
+const Color kMadeGlow(0.03f, 0.025f, 0.02f, 1.0f);
 const std::vector<Color> kCardColors = {Color(0, 0, 1, 1), Color(1, 0.8f, 0, 1), Color(1, 0.5f, 0, 1),
                                         Color(0, 1, 0, 1)};
 
@@ -23,6 +24,7 @@ class LampRowTest : public WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         glow = std::make_shared<Material>("Glow");
+        glow->SetColor(material_property::kEmissionColor, kMadeGlow);
         GameObject* row = GameObject::Create("LampRow");
         controller = row->AddComponent<LampController>();
         for (int i = 0; i < 3; ++i) {
@@ -102,6 +104,27 @@ TEST_F(LampRowTest, TheRowLightsOneLampASecondAndGoesOutInReverseTheButtonBlueWh
     }
     EXPECT_EQ(glow->emissionColor(), Color(Lamp::kGlow, Lamp::kGlow, Lamp::kGlow, 1.0f))
         << "the glow stays when the lamps go out";
+}
+
+// The row's glowing material is shared and outlives the level: the lamps of the next attempt
+// (after a death, say) start with the glow it was made with, not the one the row was left with.
+TEST_F(LampRowTest, TheNextAttemptsLampsStartWithTheGlowTheirMaterialWasMadeWith) {
+    Press();
+    Seconds(3.1f);
+    const Color lit(Lamp::kGlow, Lamp::kGlow, Lamp::kGlow, 1.0f);
+    ASSERT_EQ(glow->emissionColor(), lit);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        GameObject* object = GameObject::Create("NextAttemptLamp");
+        object->SetActive(false);
+        auto* lamp = object->AddComponent<Lamp>();
+        lamp->lights = Ref<GameObject>(GameObject::Create("Lights", &object->transform()));
+        lamp->on = glow;
+        object->SetActive(true);
+        EXPECT_EQ(glow->emissionColor(), kMadeGlow);
+        lamp->LightOn();
+        EXPECT_EQ(glow->emissionColor(), lit);
+    }
 }
 
 TEST_F(LampRowTest, APressWhileTheRowSwitchesNeedsCardThreeAndThenRunsBothSwitchesSideBySide) {
