@@ -360,6 +360,7 @@ void ElevatorEndGame::AskForOrangeCard(const Collision& collision) {
 void ElevatorEndGame::TouchButtonDown() {
     MoveDown();
     PrefsData::Chapter(2);
+    onMoveDown.Invoke();
 }
 
 void ElevatorEndGame::MoveDown() {
@@ -430,6 +431,7 @@ void RegisterElevators() {
         type.Field("buttonDownControl", &ElevatorEndGame::buttonDownControl, kRequired);
         type.Field("enemy", &ElevatorEndGame::enemy);
         type.Field("pLight", &ElevatorEndGame::pLight);
+        type.Field("onMoveDown", &ElevatorEndGame::onMoveDown);
         type.Method("TouchButtonTop", &ElevatorEndGame::TouchButtonTop);
         type.Method("TouchButtonDown", &ElevatorEndGame::TouchButtonDown);
         type.Method("MoveTop", &ElevatorEndGame::MoveTop);

@@ -161,6 +161,7 @@ class ElevatorEndGame : public Behaviour, public ItouchButtonTop, public ItouchB
     Ref<ButtonDown> buttonDownControl;  // asks for the orange card while the player is inside
     Ref<Animator> enemy;                // the creature shown on the way down
     Ref<Light> pLight;                  // hidden until the lift rises
+    EventList onMoveDown;               // raised at the press, as the descent starts
 
     void Awake() override;
     void OnDisable() override;

@@ -272,8 +272,11 @@ TEST_F(ElevatorsTest, TheEndLiftSavesChapterTwoAtThePressLongBeforeItsDescentEnd
     EXPECT_EQ(lift->buttonDownControl->buttonColor, ButtonColor::blue) << "only the player counts";
 
     ASSERT_NE(PrefsData::Chapter(), 2);
+    int descents = 0;
+    lift->onMoveDown.AddListener([&descents] { ++descents; });
     lift->TouchButtonDown();
     EXPECT_EQ(PrefsData::Chapter(), 2) << "saved at the press";
+    EXPECT_EQ(descents, 1) << "told at the press";
     EXPECT_EQ(PlayerPrefs::GetInt("chapter", 0), 2);
     Seconds(1.05f);
     EXPECT_NEAR(leaf1->transform().localEulerAngles().y, 0.0f, 0.5f) << "closed in 1 s";

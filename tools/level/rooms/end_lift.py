@@ -53,7 +53,9 @@ def lift():
                             "planeHome5Elevator": "@Decor_28/ShaftPlate",
                             "buttonDownControl": "@Decor_28/LiftShaft/DownLift/Cab/LiftButton:ButtonDown",
                             "enemy": "@Decor_28/ShaftCreature:Animator",
-                            "pLight": "@Decor_28/LiftShaft/DownLift/Cab/LiftLight:Light"}],
+                            "pLight": "@Decor_28/LiftShaft/DownLift/Cab/LiftLight:Light",
+                            # The press was the mission's last step: its instruction goes.
+                            "onMoveDown": [call("@Mission_28:Mission", "OnComplete")]}],
             "children": [dict(cab, children=cab["children"] + [button]), leaf("Leaf1", -1.2, +1),
                          leaf("Leaf2", 1.2, -1)]}
 
