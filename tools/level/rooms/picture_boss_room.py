@@ -103,7 +103,9 @@ def way_out():
     mid = (x0 + x1) / 2
     return box_room("Exit", x0, x1, 20, EXIT_END, south=None, north=None) + [
         place("Shutter", "Door_27", [mid, WALL_HEIGHT / 2, 20.6 - HALF_WALL / 2], [x1 - x0, WALL_HEIGHT, HALF_WALL],
-              overrides={":SingleDoor": {"onComplete": [call("@Mission_27:Mission", "SetProcessMission")]}}),
+              # The rounds are over: the last picture leaves the player's screen.
+              overrides={":SingleDoor": {"onComplete": [call("@Mission_27:Mission", "SetProcessMission"),
+                                                        hide("@Decor_27/PictureCanvas")]}}),
         {"name": "PictureRoomExit", "transform": {"position": [mid, 1.5, EXIT_END - 1.2]},
          "components": [{"type": "BoxCollider", "isTrigger": True, "size": [x1 - x0, 3, 1.2]},
                         {"type": "CheckTrigger", "onTrigger": [show("@Decor_27/PictureRoomSeal"),
