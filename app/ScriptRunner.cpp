@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ScriptLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -85,10 +86,6 @@ nlohmann::ordered_json TreeOf(const GameObject& object) {
     return node;
 }
 
-GameObject* FindAnywhere(const std::string& name) {
-    return World::current().Find(name, true);
-}
-
 // Converts the script's word into the argument a registered method takes.
 bool MakeArgument(const MethodInfo& method, const std::optional<Word>& word, Argument& argument,
                   std::string& seen) {
@@ -133,12 +130,12 @@ bool MakeArgument(const MethodInfo& method, const std::optional<Word>& word, Arg
             return true;
         case ArgKind::kObject: {
             const std::string path = !text.empty() && text.front() == '@' ? text.substr(1) : text;
-            GameObject* object = FindAnywhere(path);
-            if (object == nullptr) {
-                seen = "no object named '" + path + "' to pass";
+            const Named object = FindNamed(path);
+            if (object.object == nullptr) {
+                seen = object.why + " to pass";
                 return false;
             }
-            argument = static_cast<Object*>(object);
+            argument = static_cast<Object*>(object.object);
             return true;
         }
         case ArgKind::kNone:
@@ -298,6 +295,11 @@ bool ScriptRunner::AdvanceWalk() {
 }
 
 bool ScriptRunner::Press(const std::string& name, bool down, bool up, std::string& seen) {
+    // A finger reaches only what shows, so hidden elements of the name do not count.
+    if (const Named shown = FindNamed(name, false); shown.several) {
+        seen = shown.why;
+        return false;
+    }
     const std::optional<Vec2> centre = Input::LocateElement(name);
     if (!centre) {
         seen = "no visible UI element named '" + name + "'";
@@ -353,10 +355,11 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
             return true;
         }
         case CommandKind::kAim: {
-            GameObject* target = world.Find(command.name, true);
+            const Named named = FindNamed(command.name);
+            GameObject* target = named.object;
             Camera* camera = Camera::main();
             if (target == nullptr || camera == nullptr) {
-                seen = target == nullptr ? "no object named '" + command.name + "'" : "no camera to aim with";
+                seen = target == nullptr ? named.why : "no camera to aim with";
                 return false;
             }
             // The player's camera keeps its pitch as state, so that the next drag goes on from the aim.
@@ -376,29 +379,30 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
         }
         case CommandKind::kTeleportTo:
         case CommandKind::kTeleportPoint: {
-            GameObject* player = world.Find("Player", true);
-            if (player == nullptr) {
-                seen = "no object named 'Player'";
+            const Named player = FindNamed("Player");
+            if (player.object == nullptr) {
+                seen = player.why;
                 return false;
             }
             Vec3 point{0.0f};
             if (command.kind == CommandKind::kTeleportTo) {
-                GameObject* target = world.Find(command.name, true);
-                if (target == nullptr) {
-                    seen = "no object named '" + command.name + "'";
+                const Named target = FindNamed(command.name);
+                if (target.object == nullptr) {
+                    seen = target.why;
                     return false;
                 }
-                point = target->transform().position();
+                point = target.object->transform().position();
             } else {
                 point = {command.numbers[0], command.numbers[1], command.numbers[2]};
             }
-            player->transform().SetPosition(point);
+            player.object->transform().SetPosition(point);
             return true;
         }
         case CommandKind::kCall: {
-            GameObject* object = world.Find(command.name, true);
+            const Named named = FindNamed(command.name);
+            GameObject* object = named.object;
             if (object == nullptr) {
-                seen = "no object named '" + command.name + "'";
+                seen = named.why;
                 return false;
             }
             const size_t dot = command.member.find('.');
@@ -470,10 +474,12 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
             return std::get<std::string>(*stored) == value.text;
         }
         case CommandKind::kExpectHeight: {
-            const GameObject* object = world.Find(command.name, true);
-            const GameObject* under = world.Find(command.member, true);
+            const Named named = FindNamed(command.name);
+            const Named namedUnder = FindNamed(command.member);
+            const GameObject* object = named.object;
+            const GameObject* under = namedUnder.object;
             if (object == nullptr || under == nullptr) {
-                seen = "no object named '" + (object == nullptr ? command.name : command.member) + "'";
+                seen = object == nullptr ? named.why : namedUnder.why;
                 return false;
             }
             const float height = object->transform().position().y - under->transform().position().y;
@@ -481,28 +487,33 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& seen) {
             return height >= command.numbers[0] && height <= command.numbers[1];
         }
         case CommandKind::kExpectActive: {
-            const GameObject* object = world.Find(command.name, true);
+            const Named named = FindNamed(command.name);
+            if (named.several) {
+                seen = named.why;
+                return false;
+            }
+            const GameObject* object = named.object;
             const bool active = object != nullptr && object->activeInHierarchy();
             seen = object == nullptr ? "no such object" : active ? "active" : "inactive";
             return active == command.expected;
         }
         case CommandKind::kExpectText: {
-            const GameObject* object = world.Find(command.name, true);
+            const Named named = FindNamed(command.name);
+            const GameObject* object = named.object;
             const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
             if (text == nullptr) {
-                seen = object == nullptr ? "no object named '" + command.name + "'"
-                                         : "'" + command.name + "' has no Text";
+                seen = object == nullptr ? named.why : "'" + command.name + "' has no Text";
                 return false;
             }
             seen = nlohmann::json(text->text).dump(-1, ' ', false, kReplaceBadBytes);
             return text->text == command.value->text;
         }
         case CommandKind::kExpectColor: {
-            const GameObject* object = world.Find(command.name, true);
+            const Named named = FindNamed(command.name);
+            const GameObject* object = named.object;
             const Graphic* graphic = object != nullptr ? object->GetComponent<Graphic>() : nullptr;
             if (graphic == nullptr) {
-                seen = object == nullptr ? "no object named '" + command.name + "'"
-                                         : "'" + command.name + "' has no Image or Text";
+                seen = object == nullptr ? named.why : "'" + command.name + "' has no Image or Text";
                 return false;
             }
             Color wanted;

@@ -4,10 +4,10 @@
 #include <optional>
 #include <utility>
 
+#include "app/ScriptLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/player/PlayerCam.h"
@@ -17,21 +17,28 @@ namespace tollip::app {
 ScriptWalk::ScriptWalk(std::string target, float within, double giveUpAt)
     : target_(std::move(target)), within_(within), giveUpAt_(giveUpAt) {}
 
-ScriptWalk::Step ScriptWalk::Advance(std::string& seen) const {
+GameObject* ScriptWalk::Resolve(Ref<GameObject>& held, const std::string& name, std::string& seen) const {
+    if (!held) {
+        const Named named = FindNamed(name);
+        held = named.object;
+        seen = named.why;
+    }
+    return held.get();
+}
+
+ScriptWalk::Step ScriptWalk::Advance(std::string& seen) {
     const auto stop = [&](Step step, std::string why) {
         InputFeed::HoldJoystick(std::nullopt);
         seen = std::move(why);
         return step;
     };
-    World& world = World::current();
-    // Looked up every frame: a restored attempt or a reloaded room replaces the objects.
-    GameObject* target = world.Find(target_, true);
-    GameObject* player = world.Find("Player", true);
-    Camera* camera = Camera::main();
+    std::string missing;
+    GameObject* target = Resolve(heldTarget_, target_, missing);
+    GameObject* player = target != nullptr ? Resolve(heldPlayer_, "Player", missing) : nullptr;
     if (target == nullptr || player == nullptr) {
-        return stop(Step::kFailed,
-                    "no object named '" + (target == nullptr ? target_ : std::string("Player")) + "'");
+        return stop(Step::kFailed, missing);
     }
+    Camera* camera = Camera::main();
     game::PlayerCam* view =
         camera != nullptr ? camera->gameObject().GetComponent<game::PlayerCam>() : nullptr;
     if (view == nullptr) {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+
 namespace tollip::app {
 
 class ScriptWalk {
@@ -18,10 +20,16 @@ class ScriptWalk {
 
     // Before a frame: turns the view and holds the stick, or lets go of it once the walk is
     // over. `seen` says why a walk failed.
-    Step Advance(std::string& seen) const;
+    Step Advance(std::string& seen);
 
   private:
+    // The objects are looked up again only once destroyed (a restored attempt or a reloaded room
+    // replaces them), so that a walk costs no search of every object each frame.
+    GameObject* Resolve(Ref<GameObject>& held, const std::string& name, std::string& seen) const;
+
     std::string target_;
+    Ref<GameObject> heldTarget_;
+    Ref<GameObject> heldPlayer_;
     float within_ = 0.0f;
     double giveUpAt_ = 0.0;
 };

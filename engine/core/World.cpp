@@ -423,40 +423,71 @@ std::vector<GameObject*> World::AllObjects() const {
     return all;
 }
 
-GameObject* World::Find(std::string_view nameOrPath, bool includeInactive) const {
-    const auto visible = [includeInactive](const GameObject& object) {
-        return object.IsAlive() && (includeInactive || object.activeInHierarchy());
-    };
-    std::vector<const Scene*> order;
-    for (const auto& scene : scenes_) {
-        if (scene->activated_) {
-            order.push_back(scene.get());
+namespace {
+
+// Offers `take` every descendant of `from` along `path` (names split by '/'), in the order
+// Transform::Find meets them; false once `take` wants no more.
+template <class Take>
+bool CollectAlongPath(const Transform& from, std::string_view path, const Take& take) {
+    const size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* child : from.children()) {
+        if (child->gameObject().name() != head) {
+            continue;
         }
+        const bool more = slash == std::string_view::npos
+                              ? take(child->gameObject())
+                              : CollectAlongPath(*child, path.substr(slash + 1), take);
+        if (!more) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+GameObject* World::Find(std::string_view nameOrPath, bool includeInactive) const {
+    const std::vector<GameObject*> found = FindAll(nameOrPath, includeInactive, 1);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<GameObject*> World::FindAll(std::string_view nameOrPath, bool includeInactive,
+                                        size_t limit) const {
+    std::vector<GameObject*> found;
+    // False once enough are found, which ends the search.
+    const auto take = [&](GameObject& object) {
+        if (object.IsAlive() && (includeInactive || object.activeInHierarchy())) {
+            found.push_back(&object);
+        }
+        return found.size() < limit;
+    };
+    if (limit == 0) {
+        return found;
     }
     const size_t slash = nameOrPath.find('/');
     if (slash != std::string_view::npos) {
         const std::string_view head = nameOrPath.substr(0, slash);
-        for (const Scene* scene : order) {
+        for (const auto& scene : scenes_) {
+            if (!scene->activated_) {
+                continue;
+            }
             for (GameObject* root : scene->roots_) {
-                if (root->name() != head) {
-                    continue;
-                }
-                if (Transform* found = root->transform().Find(nameOrPath.substr(slash + 1))) {
-                    if (visible(found->gameObject())) {
-                        return &found->gameObject();
-                    }
+                if (root->name() == head &&
+                    !CollectAlongPath(root->transform(), nameOrPath.substr(slash + 1), take)) {
+                    return found;
                 }
             }
         }
-        return nullptr;
+        return found;
     }
     for (const auto& object : objects_) {
-        if (object->name() == nameOrPath && visible(*object) && object->scene_ != nullptr &&
-            object->scene_->activated_) {
-            return object.get();
+        if (object->name() == nameOrPath && object->scene_ != nullptr && object->scene_->activated_ &&
+            !take(*object)) {
+            break;
         }
     }
-    return nullptr;
+    return found;
 }
 
 void World::Destroy(Object* object, float delaySeconds) {

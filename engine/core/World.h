@@ -67,8 +67,12 @@ class World {
 
     // Every live object, in creation order; inactive ones included.
     std::vector<GameObject*> AllObjects() const;
-    // By name, or by path from a scene root. Active objects only unless asked.
+    // By name, or by path from a scene root. Active objects only unless asked. The first found
+    // when several bear it.
     GameObject* Find(std::string_view nameOrPath, bool includeInactive = false) const;
+    // Every object the name or path names, at most `limit` of them, in the order Find meets them:
+    // a caller that must not guess tells one object from several.
+    std::vector<GameObject*> FindAll(std::string_view nameOrPath, bool includeInactive, size_t limit) const;
 
     // --- scenes --------------------------------------------------------------------------
     void SetSceneSource(std::unique_ptr<SceneSource> source);

@@ -399,6 +399,51 @@ TEST_F(AutomationTest, AHomeSceneThatFailsBehindTheSplashEndsTheRunNamingItsFile
     }
 }
 
+// A name that several objects bear could mean any of them: every line that names an object
+// refuses it, naming where it repeats, instead of acting on whichever object is met first.
+TEST_F(AutomationTest, ANameThatSeveralObjectsBearIsRefusedWithTheirPaths) {
+    const auto run = [&](const std::string& script) {
+        return Run("--headless --content " TOLLIP_SOURCE_DIR "/tests/fixtures/twin_names --data-dir " +
+                   (directory_ / "data").string() + " --script " + WriteScript("twins.script", script));
+    };
+    // Paths and names only one object bears still reach their object, the hidden twin of a
+    // button does not stand in the way of a tap, and a name no object bears is not active.
+    const RunResult plain =
+        run("frames 2\nexpect active RoomA/Lamp 1\nexpect active RoomB/Lamp 0\nexpect active Sign 1\n"
+            "expect active Nothing 0\nexpect height RoomA/Lamp Sign 0 0\nteleport RoomA/Lamp\ntap btnOk\n");
+    EXPECT_EQ(plain.exitCode, 0) << plain.output;
+
+    const std::string lamps =
+        "'Lamp' names 2 objects (RoomA/Lamp, RoomB/Lamp): write the path of the one meant";
+    const struct {
+        const char* line;
+        std::string expected;
+    } cases[] = {
+        // The twin in the room switched off counts, whatever the line asks of it.
+        {"expect active Lamp 1", lamps},
+        {"expect active Lamp 0", lamps},
+        {"aim Lamp", lamps},
+        {"walk to Lamp", lamps},
+        {"teleport Lamp", lamps},
+        {"call Lamp Text.SetText x", lamps},
+        {"expect text Lamp \"x\"", lamps},
+        {"expect color Lamp FFFFFF", lamps},
+        {"expect height Sign Lamp 0 1", lamps},
+        // Siblings of one name share their path too: only a new name tells them apart.
+        {"expect active Shelf/Cup 1", "'Shelf/Cup' names 2 objects (Shelf/Cup, Shelf/Cup): rename one"},
+        // Two buttons of one name showing at once.
+        {"tap btnGo", "'btnGo' names 2 objects (Canvas/Shown/btnGo, Canvas/AlsoShown/btnGo)"},
+        {"down btnGo", "'btnGo' names 2 objects"},
+    };
+    for (const auto& c : cases) {
+        const RunResult refused = run(std::string("frames 2\n") + c.line + "\nexpect active Sign 0\n");
+        EXPECT_EQ(refused.exitCode, 1) << c.line << "\n" << refused.output;
+        EXPECT_NE(refused.output.find("twins.script:2: " + std::string(c.line) + ": " + c.expected),
+                  std::string::npos)
+            << refused.output;
+    }
+}
+
 // The language chosen in the settings is the next run's from its first screen, whatever the
 // device says; until one is chosen the device's language shows.
 TEST_F(AutomationTest, AChosenLanguageShowsFromTheNextRunsFirstScreen) {
