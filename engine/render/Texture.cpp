@@ -25,7 +25,19 @@ uint64_t NextTextureId() {
 Texture::Texture(std::string name, Bitmap image)
     : name_(std::move(name)), image_(std::move(image)), id_(NextTextureId()) {}
 
+Texture::Texture(std::string name, int width, int height, std::function<Bitmap()> draw)
+    : name_(std::move(name)), image_{width, height, {}}, draw_(std::move(draw)), id_(NextTextureId()) {}
+
+const Bitmap& Texture::image() const {
+    if (draw_) {
+        image_ = draw_();
+        draw_ = nullptr;
+    }
+    return image_;
+}
+
 void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels) {
+    image();
     for (int row = 0; row < height; ++row) {
         if (y + row < 0 || y + row >= image_.height) {
             continue;
@@ -44,6 +56,7 @@ void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels) 
 }
 
 void Texture::Resize(int width, int height) {
+    image();
     if (width < image_.width || height < image_.height) {
         return;
     }
@@ -63,12 +76,27 @@ TextureRef Texture::Load(std::string_view path, std::string& error) {
     if (const auto found = loaded.find(key); found != loaded.end()) {
         return found->second;
     }
-    Bitmap image = IsGeneratedTexturePath(key) ? GenerateTexture(key, error)
-                                               : Bitmap::ReadFile(Assets::ResolvePath(key), error);
-    if (image.empty()) {
-        return nullptr;
+    TextureRef texture;
+    if (IsGeneratedTexturePath(key)) {
+        // Drawn when a renderer first needs the pixels: the level names dozens of patterns, and
+        // drawing them was a third of the first load; a headless run never needs them.
+        const std::vector<std::string>& known = GeneratedTexturePatterns();
+        if (std::find(known.begin(), known.end(), key.substr(kGeneratedTexturePrefix.size())) ==
+            known.end()) {
+            GenerateTexture(key, error);  // names the patterns there are
+            return nullptr;
+        }
+        texture = std::make_shared<Texture>(key, kGeneratedTextureSize, kGeneratedTextureSize, [key] {
+            std::string ignored;
+            return GenerateTexture(key, ignored);
+        });
+    } else {
+        Bitmap image = Bitmap::ReadFile(Assets::ResolvePath(key), error);
+        if (image.empty()) {
+            return nullptr;
+        }
+        texture = std::make_shared<Texture>(key, std::move(image));
     }
-    auto texture = std::make_shared<Texture>(key, std::move(image));
     loaded[key] = texture;
     return texture;
 }

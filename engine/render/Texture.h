@@ -5,6 +5,7 @@
 // keys its copy by the texture's id, which no other texture of the run shares.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,11 +18,13 @@ namespace tollip {
 class Texture {
   public:
     Texture(std::string name, Bitmap image);
+    // A picture of a known size whose pixels are drawn by `draw` when something first reads them.
+    Texture(std::string name, int width, int height, std::function<Bitmap()> draw);
 
     const std::string& name() const { return name_; }
     int width() const { return image_.width; }
     int height() const { return image_.height; }
-    const Bitmap& image() const { return image_; }
+    const Bitmap& image() const;
     uint64_t id() const { return id_; }
     // Bumped by every change of the pixels, so a backend knows to upload them again.
     uint64_t version() const { return version_; }
@@ -39,7 +42,8 @@ class Texture {
 
   private:
     std::string name_;
-    Bitmap image_;
+    mutable Bitmap image_;
+    mutable std::function<Bitmap()> draw_;  // until the pixels are first read
     uint64_t id_ = 0;
     uint64_t version_ = 0;
 };

@@ -83,6 +83,9 @@ TEST(GeneratedTexture, MaterialsNameThemLikeImageFilesAndShareOneTexture) {
     EXPECT_EQ(crate->tileSize(), 0.0f);
     EXPECT_EQ(floor->mainTexture(), crate->mainTexture());
     EXPECT_EQ(floor->mainTexture()->width(), kGeneratedTextureSize);
+    // Drawn when first read, and then the pattern itself.
+    std::string drawError;
+    EXPECT_EQ(floor->mainTexture()->image().rgba, GenerateTexture("generated/tiles", drawError).rgba);
 
     for (const char* name : {"Bad", "Missing"}) {
         std::string reason;
