@@ -58,6 +58,8 @@ Plays Tollip in a window, or without one with --headless.
                          the game after every frame (exit 1 naming the seed and frame on a fault)
   --soak-time SECONDS    the soak's span of game time (default 60)
   --soak-mission N       start the soak from an attempt restored at mission N, not the menu
+  --frame-rate SECONDS   in a window, once the script has ended, play on for SECONDS with frames
+                         of 1/60 s drawn as fast as the machine can, print the frame rate and close
   --help                 this text
 
 Exit codes: 0 the run ended (every expectation held), 1 an expectation failed, 2 a malformed
@@ -161,6 +163,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 break;
             }
             options.soakMission = static_cast<int>(mission);
+        } else if (argument == "--frame-rate") {
+            uint64_t seconds = 0;
+            if (!value(text) || !ParseWhole(text, seconds) || seconds == 0 || seconds > 600) {
+                result.error = result.error.empty()
+                                   ? "--frame-rate expects whole seconds from 1 to 600, not '" + text + "'"
+                                   : result.error;
+                break;
+            }
+            options.frameRateSeconds = static_cast<int>(seconds);
         } else if (argument == "--lang") {
             if (!value(text)) {
                 break;
@@ -203,6 +214,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (result.error.empty() && options.soakSeed && (!options.scriptFile.empty() || options.demo)) {
         result.error = "--soak plays the game by itself; it takes no --script or --demo";
+    }
+    if (result.error.empty() && options.frameRateSeconds > 0 &&
+        (options.headless || options.scriptFile.empty())) {
+        result.error =
+            "--frame-rate counts a window's frames after its script: it needs --script, not --headless";
     }
     if (result.error.empty() && !options.soakSeed && options.soakMission) {
         result.error = "--soak-mission needs --soak SEED";

@@ -27,6 +27,7 @@ struct Options {
     std::optional<uint64_t> soakSeed;  // a soak run with this seed (docs/automation.md)
     double soakSeconds = 60.0;         // its span of game time
     std::optional<int> soakMission;    // from an attempt restored at this mission, else the menu
+    int frameRateSeconds = 0;          // > 0: after the script, that long at full speed, then the frame rate
     bool headless = false;
     bool quitAfterScript = false;  // a window closes when its script ends, as if it ended with quit
     bool demo = false;

@@ -1,8 +1,11 @@
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -181,6 +184,31 @@ int RunHeadless(RunSetup& setup) {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// The frame rate over a stretch of frames, from when each began: the median, and the 5th
+// percentile, the rate of the slowest frame in twenty, which is what a player notices as a stutter.
+void PrintFrameRate(const std::vector<Clock::time_point>& starts) {
+    std::vector<double> lengths;
+    for (size_t i = 1; i < starts.size(); ++i) {
+        lengths.push_back(std::chrono::duration<double>(starts[i] - starts[i - 1]).count());
+    }
+    if (lengths.empty()) {
+        return;
+    }
+    std::sort(lengths.begin(), lengths.end());
+    const size_t count = lengths.size();
+    const double median = (lengths[(count - 1) / 2] + lengths[count / 2]) / 2.0;
+    const size_t slowRank = static_cast<size_t>(std::ceil(0.95 * static_cast<double>(count)));
+    const double slow = lengths[std::min(count, std::max<size_t>(slowRank, 1)) - 1];
+    std::printf(
+        "frame rate: %.1f fps median, %.1f fps at the 5th percentile; %zu frames in %.1f s at %dx%d\n",
+        1.0 / median, 1.0 / slow, count,
+        std::chrono::duration<double>(starts.back() - starts.front()).count(), Screen::width(),
+        Screen::height());
+    std::fflush(stdout);
+}
+
 // A windowed run between its frames. It lives on the heap: in the browser the frames are called
 // back by the page long after the function that started them has returned.
 struct WindowedRun {
@@ -194,6 +222,7 @@ struct WindowedRun {
     bool reported = false;
     int exitCode = 0;
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    std::vector<Clock::time_point> measuredStarts;  // --frame-rate: the frames after the script
 
     // One frame; false when the run is over.
     bool Frame(host::FramePacing& pacing) {
@@ -232,12 +261,23 @@ struct WindowedRun {
                 exitCode = Finish(setup);
             }
         }
-        using Clock = std::chrono::steady_clock;
         const auto now = Clock::now();
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
-        const bool scriptEnded = setup.script && (setup.script->quitRequested() ||
-                                                  (options.quitAfterScript && setup.script->finished()));
+        // --frame-rate plays on after a script that held, each frame the same 1/60 s of game time
+        // whatever the machine, so that two machines (or a browser) draw the same frames.
+        const bool measuring = options.frameRateSeconds > 0 && setup.script && setup.script->finished() &&
+                               !setup.script->failed() && !setup.script->quitRequested();
+        bool measured = false;
+        if (measuring) {
+            measuredStarts.push_back(now);
+            measured = now - measuredStarts.front() >= std::chrono::seconds(options.frameRateSeconds);
+        }
+        const bool closesAfterScript =
+            options.quitAfterScript || (options.frameRateSeconds > 0 && !measuring);
+        const bool scriptEnded =
+            setup.script &&
+            (setup.script->quitRequested() || (closesAfterScript && setup.script->finished()) || measured);
         const bool soakEnded = setup.soak && setup.soak->finished();
         const bool ending = world->quitRequested() || scriptEnded || soakEnded;
         if (background && !ending) {
@@ -247,7 +287,7 @@ struct WindowedRun {
         }
         // A script plays in a window as it does headless: its frames last 1/60 s of game time
         // each, paced to real time when the machine keeps up.
-        world->Step(scripted ? kScriptedFrame : std::min(elapsed, 0.25f));
+        world->Step(scripted || measuring ? kScriptedFrame : std::min(elapsed, 0.25f));
         if (SceneLoadFailed(*world)) {
             exitCode = kCannotStart;
             reported = true;
@@ -261,8 +301,14 @@ struct WindowedRun {
             WriteScreenshot(Graphics::backend().ReadPixels(), options.screenshotFile);
         }
         window->SwapBuffers();
+        if (measured) {
+            PrintFrameRate(measuredStarts);
+        }
         if (lastFrame) {
             return false;
+        }
+        if (measuring) {
+            return true;  // no pacing: as many frames as the machine draws
         }
         const int target = scripted ? 60 : Time::targetFrameRate();
         if (target > 0) {

@@ -82,18 +82,48 @@ for file in $(cut -d' ' -f1 <<<"$changes" | sort -u); do
     *.h) [ -f "${file%.h}.cpp" ] && units+=("${file%.h}.cpp") ;;
   esac
 done
+compiled_by() {
+  grep -q "\"file\": \".*/$2\"" "$1/compile_commands.json" 2>/dev/null
+}
+# The browser's side of the engine (engine/platform/web/) is compiled by the web build only
+# (scripts/web/build.sh): its units are checked with that build's commands, for emcc's target.
+web_build=build/web
+web_units=()
+for unit in $(printf '%s\n' "${units[@]}" | sort -u); do
+  if ! compiled_by "$build" "$unit" && [[ "$unit" == */web/* ]]; then
+    if [ ! -f "$web_build/compile_commands.json" ]; then
+      echo "lint: $unit is compiled by the web build only, and $web_build has none (scripts/web/build.sh)" >&2
+      exit 1
+    fi
+    compiled_by "$web_build" "$unit" && web_units+=("$unit")
+  fi
+done
 mapfile -t units < <(printf '%s\n' "${units[@]}" | sort -u | while read -r unit; do
-  grep -q "\"file\": \".*/$unit\"" "$build/compile_commands.json" && echo "$unit"; done)
-if [ ${#units[@]} -eq 0 ]; then
+  compiled_by "$build" "$unit" && echo "$unit"; done)
+if [ ${#units[@]} -eq 0 ] && [ ${#web_units[@]} -eq 0 ]; then
   echo "lint: no changed file is compiled by $build; clang-tidy skipped"
   exit 0
 fi
 
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
-printf '%s\n' "${units[@]}" |
-  xargs -P "$(( $(nproc) < 8 ? $(nproc) : 8 ))" -I{} \
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+printf '%s\n' "${units[@]}" | grep . |
+  xargs -r -P "$jobs" -I{} \
     clang-tidy -p "$build" --quiet --line-filter="$filter" {} 2>/dev/null >>"$report" || true
+if [ ${#web_units[@]} -gt 0 ]; then
+  # em++ adds its target, sysroot and defines itself; clang-tidy needs them said.
+  web_flags=()
+  for flag in $(NODE_PATH=/usr/share/nodejs em++ --cflags); do
+    case "$flag" in
+      -target | wasm32-* | --sysroot=* | -D* | -iwithsysroot*) web_flags+=("--extra-arg-before=$flag") ;;
+    esac
+  done
+  printf '%s\n' "${web_units[@]}" |
+    xargs -r -P "$jobs" -I{} \
+      clang-tidy -p "$web_build" "${web_flags[@]}" --quiet --line-filter="$filter" {} 2>/dev/null >>"$report" || true
+  units+=("${web_units[@]}")
+fi
 # The build is GCC's: where clang cannot parse what GCC accepts (aggregates made with
 # parentheses, say) it reports an error on any line, which says nothing of the change.
 unparsed=$(grep -c '\[clang-diagnostic-error\]' "$report" || true)

@@ -40,6 +40,7 @@
   // a write made while one runs asks for one more after it.
   var syncing = false;
   var again = false;
+  var stored = 0;  // copies finished, for scripts/web/browser_check.py
   function persist() {
     if (syncing) {
       again = true;
@@ -48,6 +49,7 @@
     syncing = true;
     FS.syncfs(false, function (error) {
       syncing = false;
+      stored += 1;
       if (error) {
         console.warn('tollip: the saved game could not be stored:', error);
       }
@@ -58,10 +60,14 @@
     });
   }
 
+  // A driver of the page (scripts/web/frame_rate.py, over DevTools before the page loads) may add
+  // command-line options; a link cannot.
+  var extra = Array.isArray(window.tollipArguments) ? window.tollipArguments.map(String) : [];
+
   var dataDir = '/data';
   window.Module = {
     canvas: document.getElementById('canvas'),
-    arguments: ['--data-dir', dataDir],
+    arguments: ['--data-dir', dataDir].concat(extra),
     preRun: [function () {
       FS.mkdir(dataDir);
       FS.mount(IDBFS, {}, dataDir);
@@ -74,6 +80,7 @@
       });
     }],
     tollipPersist: persist,
+    tollipCopiesStored: function () { return stored; },
     setStatus: function (text) {
       // The loader reports "Downloading data... (done/total)".
       var numbers = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);

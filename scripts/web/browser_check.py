@@ -3,17 +3,20 @@
 viewport, 412x915 CSS pixels at 2x density, driven over the DevTools protocol:
 
   1. a fresh profile: the consent question shows, and a trusted touch answers "I agree";
-  2. a touch on Play reaches the play view;
-  3. a reload keeps the answer: the menu shows without the question.
+  2. a reload at once keeps the answer: the menu shows without the question;
+  3. the idle menu stores nothing in IndexedDB, and a touch on Play reaches the play view and
+     stores what it wrote (copies follow writes, not a clock).
 
 It fails with what it saw when a step does not happen, and writes a screenshot of each step to
 OUT_DIR. Without WebGL 2 (--disable-webgl) the page must show its message instead of the game.
 
 Usage: browser_check.py SITE_DIR OUT_DIR
+Exits 77 (skipped) without a web build or chromium, unless TOLLIP_REQUIRE_WEB=1: then it fails.
 """
 import base64
 import functools
 import http.server
+import os
 import pathlib
 import shutil
 import sys
@@ -136,10 +139,33 @@ class Page:
         return self.devtools.call("Runtime.evaluate", expression=expression, returnByValue=True)["result"].get("value")
 
 
+def stored_copies(page):
+    """How many copies of the data folder the page has finished storing in IndexedDB."""
+    return page.evaluate("Module.tollipCopiesStored ? Module.tollipCopiesStored() : -1")
+
+
+def missing_tools(site):
+    """What the check cannot run without, or None."""
+    if not (site / "tollip.wasm").is_file():
+        return f"no web build in {site} (scripts/web/build.sh makes it)"
+    if shutil.which("chromium") is None:
+        return "chromium is not installed (scripts/setup.sh installs it)"
+    return None
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     site, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    # Where the web build is required (CI, scripts/test.sh) a missing piece fails the check;
+    # elsewhere it is skipped (exit 77, as CTest's SKIP_RETURN_CODE says), naming what is missing.
+    missing = missing_tools(site)
+    if missing:
+        if os.environ.get("TOLLIP_REQUIRE_WEB") == "1":
+            print(f"browser: {missing}, and TOLLIP_REQUIRE_WEB=1 requires it", file=sys.stderr)
+            sys.exit(1)
+        print(f"browser: skipped: {missing}")
+        sys.exit(77)
     out.mkdir(parents=True, exist_ok=True)
     server = serve(site)
     url = f"http://127.0.0.1:{server.server_address[1]}/"
@@ -157,23 +183,37 @@ def main():
         page.wait_for_colour(AGREE, lambda colour: not green(colour), "the menu after the answer", 30)
         steps += 1
         print("browser: a touch answered the consent question")
-        page.wait_for_colour(PLAY_EDGE, yellow, "the menu's Play button", 30)
+        # The answer is stored as the popup closes; the page is reloaded at once, without waiting
+        # for anything, as a player who reloads straight away would.
+        page.devtools.call("Page.navigate", url=url)  # a reload, as the player makes one
+        page.wait_for_colour(AGREE, lambda colour: green(colour) or yellow(page.pixel(PLAY_EDGE)),
+                             "the menu or the consent question after the reload", 120)
         page.devtools.pump(1.0)
+        if green(page.pixel(AGREE)):
+            page.screenshot(out / "web-failed.png")
+            raise AssertionError("after a reload right after the answer the consent question showed again "
+                                 f"(the screen is in {out / 'web-failed.png'})")
+        page.screenshot(out / "web-reload.png")
+        steps += 1
+        print("browser: a reload right after the answer showed the menu without the question")
+        # Copies to IndexedDB follow the game's writes, never a clock: the menu left alone writes
+        # nothing, and starting to play (which stores that the game was played) makes a copy.
+        idle_from = stored_copies(page)
+        page.devtools.pump(4.0)
+        idle_to = stored_copies(page)
+        if idle_from < 0 or idle_to != idle_from:
+            raise AssertionError(f"the idle menu stored {idle_to - idle_from} copies in 4 s "
+                                 f"({idle_from} before, {idle_to} after)")
         page.screenshot(out / "web-menu.png")
         page.touch(PLAY)
         page.wait_for_colour(KNOB, lambda colour: min(colour) > 150, "the play view's joystick", 120)
         page.devtools.pump(2.0)
         page.screenshot(out / "web-play.png")
+        if stored_copies(page) <= idle_to:
+            raise AssertionError("starting to play stored no copy of the data folder")
         steps += 1
-        print("browser: a touch on Play reached the play view")
-        page.devtools.call("Page.navigate", url=url)  # a reload, as the player makes one
-        page.wait_for_colour(PLAY_EDGE, yellow, "the menu's Play button", 120)
-        page.devtools.pump(6.0)
-        page.screenshot(out / "web-reload.png")
-        if green(page.pixel(AGREE)):
-            raise AssertionError("after a reload the consent question showed again")
-        steps += 1
-        print("browser: after a reload the menu showed without the question")
+        print(f"browser: a touch on Play reached the play view; the idle menu stored nothing, "
+              f"playing stored {stored_copies(page) - idle_to} copies")
     finally:
         process.kill()
         process.wait()

@@ -30,6 +30,10 @@ native_code=$?
 TOLLIP_NODE_PROGRAM="$program" bash "$runner" "$here/tollip-node" "$content" "$script" "$screen" headless \
   >"$out/web.out" 2>"$out/web.err"
 web_code=$?
+# The end-of-run figures (wall time, the process's peak memory) are the machine's, not the game's.
+for stream in out err; do
+  sed -i '/run figures: /d' "$out/native.$stream" "$out/web.$stream"
+done
 
 same=1
 if [ "$native_code" != "$web_code" ]; then

@@ -268,8 +268,9 @@ TEST_F(AutomationTest, TheCommandLineExplainsItselfAndRefusesWhatItCannotRead) {
                                "--ads", "--log", "--screenshot", "--script", "--headless", "--demo"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
-    const char* bad[] = {"--tz 15",        "--clock 2024-13-01", "--screen 800",
-                         "--lang Klingon", "--frobnicate",       "--script"};
+    // --frame-rate counts a window's frames after a script: never headless, never without one.
+    const char* bad[] = {"--tz 15",      "--clock 2024-13-01", "--screen 800",   "--lang Klingon",
+                         "--frobnicate", "--script",           "--frame-rate 0", "--frame-rate 5 --demo"};
     for (const char* arguments : bad) {
         EXPECT_EQ(Run(std::string("--headless ") + arguments).exitCode, 2) << arguments;
     }

@@ -24,3 +24,14 @@ foreach(script ${web_scripts})
     set_tests_properties(${test} PROPERTIES TIMEOUT 600 LABELS "web" SKIP_RETURN_CODE 77)
   endforeach()
 endforeach()
+
+# The page in Debian's headless Chromium over its DevTools protocol (scripts/web/browser_check.py):
+# a trusted touch answers the consent question, a reload right after keeps the answer, the play
+# view shows, and without WebGL 2 the page says why. Skipped without a web build or chromium,
+# except where TOLLIP_REQUIRE_WEB=1 (scripts/test.sh) requires both: there it fails.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME web.browser
+         COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/web/browser_check.py
+                 ${PROJECT_SOURCE_DIR}/build/web/bin ${CMAKE_BINARY_DIR}/web-browser
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(web.browser PROPERTIES TIMEOUT 600 LABELS "web" SKIP_RETURN_CODE 77 PROCESSORS 2)
