@@ -1,7 +1,7 @@
 // check_content: loads every scene and prefab of a content folder with every registered type and
 // reports each malformed file, unknown type, field or method, wrong value and unresolved
-// reference with its file, line and object, and each translation with a character the UI font does
-// not draw. Exits 1 when there is any, 2 on bad usage.
+// reference with its file, line and object, each translation with a character the UI font does
+// not draw, and each icon the icon font lacks. Exits 1 when there is any, 2 on bad usage.
 //
 //   check_content [content-folder]      (default: content)
 
@@ -42,6 +42,24 @@ int main(int argc, char** argv) {
         for (tollip::LoadError& problem :
              tollip::FindUndrawableTranslations(csv.str(), "localization.csv", tollip::ui_fonts::Text())) {
             report.errors.push_back(std::move(problem));
+        }
+    }
+    // An icon sprite is a name the loader takes as text: only the icon font knows whether it draws.
+    for (const char* kind : {"scenes", "prefabs", "resources"}) {
+        const std::filesystem::path root = std::filesystem::path(folder) / kind;
+        if (!std::filesystem::is_directory(root)) {
+            continue;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".json") {
+                continue;
+            }
+            std::stringstream json;
+            json << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            const std::string file = std::filesystem::relative(entry.path(), folder).generic_string();
+            for (tollip::LoadError& problem : tollip::FindUnknownIcons(json.str(), file)) {
+                report.errors.push_back(std::move(problem));
+            }
         }
     }
     for (const tollip::LoadError& problem : report.errors) {

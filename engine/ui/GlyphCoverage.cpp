@@ -61,4 +61,29 @@ std::vector<LoadError> FindUndrawableTranslations(std::string_view csv, const st
     return errors;
 }
 
+std::vector<LoadError> FindUnknownIcons(std::string_view text, const std::string& file) {
+    std::vector<LoadError> errors;
+    const std::string quotedPrefix = "\"" + std::string(ui_fonts::kIconPrefix);
+    int line = 1;
+    size_t lineStart = 0;
+    for (size_t at = text.find(quotedPrefix); at != std::string_view::npos;
+         at = text.find(quotedPrefix, at + 1)) {
+        for (size_t i = text.find('\n', lineStart); i != std::string_view::npos && i < at;
+             i = text.find('\n', i + 1)) {
+            ++line;
+            lineStart = i + 1;
+        }
+        const size_t nameStart = at + quotedPrefix.size();
+        const size_t nameEnd = text.find('"', nameStart);
+        if (nameEnd == std::string_view::npos) {
+            break;
+        }
+        const std::string_view name = text.substr(nameStart, nameEnd - nameStart);
+        if (!ui_fonts::IconCodepoint(name)) {
+            errors.push_back({file, line, "", "the icon font has no icon named '" + std::string(name) + "'"});
+        }
+    }
+    return errors;
+}
+
 }  // namespace tollip

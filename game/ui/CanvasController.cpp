@@ -8,6 +8,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiFonts.h"
 #include "game/core/PlayerBase.h"
 #include "game/core/PrefsData.h"
 #include "game/services/AdsAdapter.h"
@@ -195,6 +196,13 @@ Vec2 CanvasController::FittedSize(float w, float h, Vec2 bestSize) {
 
 void CanvasController::SetNative(Image& avatar, const std::string& s, Vec2 bestSize) {
     avatar.sprite = s;
+    // An icon is a glyph of the icon font, drawn square: it has no texture to take proportions from.
+    if (!ui_fonts::IconName(s).empty() && ui_fonts::IconCodepoint(ui_fonts::IconName(s))) {
+        if (RectTransform* box = RectExtension::rect(avatar)) {
+            box->SetSizeWithCurrentAnchors(FittedSize(1.0f, 1.0f, bestSize));
+        }
+        return;
+    }
     std::string error;
     const TextureRef texture = s.empty() ? nullptr : SpriteTexture(s, error);
     if (texture == nullptr || texture->width() <= 0 || texture->height() <= 0) {

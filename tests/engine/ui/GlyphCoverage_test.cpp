@@ -27,5 +27,14 @@ TEST(GlyphCoverageTest, ATranslationWithACharacterTheFontLacksIsReportedWithItsL
     EXPECT_NE(noFont[0].message.find("install the Debian package fonts-example"), std::string::npos);
 }
 
+TEST(GlyphCoverageTest, AnIconTheIconFontLacksIsReportedWithItsLine) {
+    const std::string json =
+        "{ \"sprite\": \"icon:close\",\n"
+        "  \"other\": \"iconic\", \"picture\": \"icon:no_such_icon\" }\n";
+    const std::vector<LoadError> errors = FindUnknownIcons(json, "prefabs/Room.json");
+    ASSERT_EQ(errors.size(), 1u) << JoinErrors(errors);
+    EXPECT_EQ(errors[0].ToString(), "prefabs/Room.json:2: the icon font has no icon named 'no_such_icon'");
+}
+
 }  // namespace
 }  // namespace tollip

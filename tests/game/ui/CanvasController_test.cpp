@@ -138,6 +138,16 @@ TEST_F(CanvasTest, WarningPictureFitsIntoItsBox) {
         EXPECT_NEAR(size.x, c.size.x, 1e-3f) << name;
         EXPECT_NEAR(size.y, c.size.y, 1e-3f) << name;
     }
+    // An icon of the icon font (the lift's bird shows one) is square and has no file to read.
+    const size_t linesBefore = test.logLines().size();
+    canvas->NotifyCareful("icon:warning");
+    EXPECT_EQ(canvas->iconCarefull->sprite, "icon:warning");
+    const Vec2 iconSize = canvas->iconCarefull->GetComponent<RectTransform>()->rectSize();
+    EXPECT_NEAR(iconSize.x, 50.0f, 1e-3f);
+    EXPECT_NEAR(iconSize.y, 50.0f, 1e-3f);
+    for (size_t i = linesBefore; i < test.logLines().size(); ++i) {
+        EXPECT_NE(test.logLines()[i].level, LogLevel::kError) << test.logLines()[i].text;
+    }
     test.Seconds(4.1f);
     EXPECT_FALSE(canvas->notifyCareful->activeSelf());
     EXPECT_TRUE(Assets::SetContentRoot(previousContent));
