@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/assets/ObjectBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -14,14 +15,6 @@ constexpr size_t kPathsShown = 3;
 
 }  // namespace
 
-std::string PathOf(const GameObject& object) {
-    std::string path = object.name();
-    for (const Transform* up = object.transform().parent(); up != nullptr; up = up->parent()) {
-        path = up->gameObject().name() + "/" + path;
-    }
-    return path;
-}
-
 Named FindNamed(std::string_view name, bool includeInactive) {
     const std::vector<GameObject*> found = World::current().FindAll(name, includeInactive, kPathsShown + 1);
     const std::string quoted = "'" + std::string(name) + "'";
@@ -31,7 +24,7 @@ Named FindNamed(std::string_view name, bool includeInactive) {
     const size_t shown = std::min(found.size(), kPathsShown);
     std::vector<std::string> paths;
     for (size_t i = 0; i < shown; ++i) {
-        paths.push_back(PathOf(*found[i]));
+        paths.push_back(ObjectPath(*found[i]));
     }
     std::vector<std::string> sorted = paths;
     std::sort(sorted.begin(), sorted.end());

@@ -27,7 +27,4 @@ struct Named {
 // What `name` stands for, inactive objects included unless asked otherwise.
 Named FindNamed(std::string_view name, bool includeInactive = true);
 
-// Every name from the scene root down to `object`, joined by '/': the path a script can write.
-std::string PathOf(const GameObject& object);
-
 }  // namespace tollip::app
